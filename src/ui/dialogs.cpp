@@ -1,0 +1,129 @@
+#include "ui/dialogs.h"
+
+#include "project/text.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr int MESSAGE_LINES = 3;
+constexpr int MESSAGE_COLUMNS = 36;
+constexpr int MAX_PATH_CHARACTERS = 255;
+
+int shortcut_of(const char *label) {
+    const char *mark = label ? std::strchr(label, '&') : nullptr;
+    return mark ? std::tolower(mark[1]) : 0;
+}
+
+// The library does wait for the buttons, but without a rest.
+void prepare_for_dialog() {
+    wait_while(any_button_down);
+    clear_keybuf();
+}
+
+DIALOG make_item(DIALOG_PROC procedure, PLACE place, const void *content = nullptr) {
+    DIALOG item{};
+    item.proc = procedure;
+    item.x = place.x;
+    item.y = place.y;
+    item.w = place.width;
+    item.h = place.height;
+    item.dp = const_cast<void *>(content);
+    return item;
+}
+
+// A tick item keeps the address of its flag in the library's spare pointer.
+void store_ticks(const std::vector<DIALOG> &items) {
+    for (const DIALOG &item : items)
+        if (item.dp2) *static_cast<bool *>(item.dp2) = (item.flags & D_SELECTED) != 0;
+}
+
+} // namespace
+
+void show_message(std::string_view message) { confirm(message, "&OK", nullptr); }
+
+bool confirm(std::string_view message, const char *yes, const char *no) {
+    std::vector<std::string> lines = wrap_text(message, MESSAGE_COLUMNS);
+    lines.resize(MESSAGE_LINES);
+    prepare_for_dialog();
+    return alert(lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), yes, no, shortcut_of(yes), shortcut_of(no)) == 1;
+}
+
+bool accepted(REFUSAL refusal) {
+    if (refusal != REFUSAL::NONE) show_message(refusal_message(refusal));
+    return refusal == REFUSAL::NONE;
+}
+
+bool select_file(const char *title, std::string &path, const char *extensions) {
+    EDIT_TEXT text = edit_text(path);
+    prepare_for_dialog();
+    if (!file_select_ex(title, text.data(), extensions, EDIT_TEXT_SIZE, OLD_FILESEL_WIDTH, OLD_FILESEL_HEIGHT))
+        return false;
+    path = text.data();
+    return true;
+}
+
+bool file_selector_holds(const std::string &path) {
+    // The selector makes the path absolute, and keeps room for a separator and the terminator.
+    std::error_code error;
+    return ustrlen(path.c_str()) <= MAX_PATH_CHARACTERS &&
+           std::filesystem::absolute(path, error).native().size() + 2 <= EDIT_TEXT_SIZE;
+}
+
+EDIT_TEXT edit_text(std::string_view text) {
+    EDIT_TEXT buffer{};
+    text.copy(buffer.data(), buffer.size() - 1);
+    return buffer;
+}
+
+DIALOG box_item(PLACE place) { return make_item(d_box_proc, place); }
+
+DIALOG text_item(PLACE place, const char *text) { return make_item(d_text_proc, place, text); }
+
+DIALOG button_item(PLACE place, const char *label, int answer) {
+    DIALOG item = make_item(d_button_proc, place, label);
+    item.key = shortcut_of(label);
+    item.flags = D_EXIT;
+    item.d1 = answer;
+    return item;
+}
+
+DIALOG tick_item(PLACE place, bool &ticked) {
+    DIALOG item = make_item(d_button_proc, place, "");
+    item.flags = ticked ? D_SELECTED : 0;
+    item.dp2 = &ticked;
+    return item;
+}
+
+DIALOG edit_item(PLACE place, EDIT_TEXT &text, int max_characters) {
+    DIALOG item = make_item(d_edit_proc, place, text.data());
+    item.d1 = max_characters;
+    return item;
+}
+
+DIALOG bitmap_item(POINT at, BITMAP *bitmap) {
+    return make_item(d_bitmap_proc, {at.x, at.y, bitmap->w, bitmap->h}, bitmap);
+}
+
+int run_dialog(std::vector<DIALOG> items, int height) {
+    for (DIALOG &item : items) {
+        item.x += screen_centre().x - DIALOG_WIDTH / 2;
+        item.y += screen_centre().y - height / 2;
+        item.fg = makecol(0, 0, 0);
+        item.bg = makecol(255, 255, 255);
+    }
+    items.push_back(make_item(d_yield_proc, {}));
+    items.push_back({});
+
+    prepare_for_dialog();
+    const int closer = do_dialog(items.data(), -1);
+    store_ticks(items);
+    if (closer < 0) return ESCAPED;
+    // The screen behind would take the button's key, still held, for a hot key of its own.
+    if (std::islower(items[closer].key)) wait_for_release(KEY_A + items[closer].key - 'a');
+    return items[closer].d1;
+}
