@@ -11,9 +11,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // A fresh name beside a file. Whatever still has that name at the end is removed.
+// It is put together as a string, because libstdc++'s `path::replace_filename` crashes if memory runs out.
 struct TEMPORARY {
-    explicit TEMPORARY(fs::path neighbour)
-        : name(neighbour.replace_filename(".korvo-" + std::to_string(std::random_device{}()) + ".tmp")) {}
+    explicit TEMPORARY(const std::string &neighbour)
+        : name(neighbour.substr(0, neighbour.rfind('/') + 1) + ".korvo-" + std::to_string(std::random_device{}()) +
+               ".tmp") {}
     TEMPORARY(const TEMPORARY &) = delete;
     TEMPORARY &operator=(const TEMPORARY &) = delete;
     ~TEMPORARY() { unlink(name.c_str()); }
