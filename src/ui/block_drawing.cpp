@@ -14,8 +14,10 @@ BITMAP_PTR pixels_to_bitmap(const PIXELS &pixels) {
 
 // Masking goes by the stored pixels, so it comes out the same on a screen of any depth.
 void draw_block_gfx_masked(int gfx, PIXELS &canvas) {
+    // A bit mask in place of a branch lets the compiler handle several pixels at a time.
     const auto over = [depth = project.colour_depth](PIXEL front, PIXEL back) {
-        return is_transparent(front, depth) ? back : front;
+        const PIXEL see_through = PIXEL{0} - is_transparent(front, depth);
+        return (back & see_through) | (front & ~see_through);
     };
     std::ranges::transform(gfx_pixels(project, gfx), canvas, canvas.begin(), over);
 }
