@@ -14,7 +14,17 @@ namespace {
     std::exit(FAILURE_STATUS);
 }
 
+// Under X an 8-bit mode relies on the pixel layouts that the library starts with, and a deeper mode
+// leaves its own behind. The palette would then show with red and blue exchanged.
+void restore_pixel_layouts() {
+    _rgb_r_shift_15 = _rgb_r_shift_16 = _rgb_r_shift_24 = _rgb_r_shift_32 = 0;
+    _rgb_b_shift_15 = 10;
+    _rgb_b_shift_16 = 11;
+    _rgb_b_shift_24 = _rgb_b_shift_32 = 16;
+}
+
 bool try_mode(int driver, int depth) {
+    if (depth == INDEXED_DEPTH) restore_pixel_layouts();
     set_color_depth(depth);
     if (set_gfx_mode(driver, project.screen_width, project.screen_height, 0, 0) < 0) return false;
     set_editor_palette();
