@@ -95,5 +95,8 @@ int update_dialog(DIALOG_PLAYER *player) {
 
 int set_gfx_mode(int driver, int width, int height, int virtual_width, int virtual_height) {
     if (driver != GFX_TEXT && (probe().refused_depths >> get_color_depth() & 1) != 0) return -1;
-    return REAL(set_gfx_mode)(driver, width, height, virtual_width, virtual_height);
+    ++nested_waits; // it rests until its window appears, and there is no screen meanwhile
+    const int result = REAL(set_gfx_mode)(driver, width, height, virtual_width, virtual_height);
+    --nested_waits;
+    return result;
 }
