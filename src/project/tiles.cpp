@@ -36,6 +36,9 @@ void adopt_colour_map(PROJECT &project, const COLOUR_MAP &colour_map) {
     const auto *brightest = std::ranges::max_element(colour_map, {}, brightness);
     project.colour_map = colour_map;
     if (brightness(*brightest) > 0) project.ui_light_colour = brightest - colour_map.begin();
+    // One entry for both would make every text invisible, as with a palette that begins with white.
+    if (project.ui_dark_colour == project.ui_light_colour)
+        project.ui_dark_colour = std::ranges::min_element(colour_map, {}, brightness) - colour_map.begin();
 }
 
 } // namespace

@@ -167,10 +167,10 @@ void expect_to_survive(const FORMAT &format, const std::vector<PATCH> &damage) {
 
 } // namespace
 
-using ImportIntoADeepMap = testing::TestWithParam<int>;
-INSTANTIATE_TEST_SUITE_P(Bits, ImportIntoADeepMap, testing::Values(15, 16, 24, 32));
+using DEEP_IMPORT = testing::TestWithParam<int>;
+INSTANTIATE_TEST_SUITE_P(Bits, DEEP_IMPORT, testing::Values(15, 16, 24, 32));
 
-TEST_P(ImportIntoADeepMap, StoresTheExactBytesOfEveryFormat) {
+TEST_P(DEEP_IMPORT, StoresTheExactBytesOfEveryFormat) {
     expect_to_store_exactly(GetParam(), {RGB_BMP, RGB_PCX, RGB_TGA, INDEXED_LBM});
 }
 
@@ -212,6 +212,17 @@ TEST(Import, AnEightBitMapShowsTheColoursOfAPictureWhateverItsPalette) {
             EXPECT_EQ(saved.colour_map[gfx_pixel(saved, 1, at)], top_bits(palette_colour(STRIPES.entry_at(at)), bits))
                 << format.writer;
     }
+}
+
+TEST(Import, TextsStayReadableWhenThePaletteBeginsWithItsBrightestEntry) {
+    constexpr FORMAT WHITE_FIRST{"a.bmp", "ppmtobmp -bpp 8 -mapfile sheet.ppm", true};
+    KORVO korvo(sample_map(8));
+    import_picture(korvo, WHITE_FIRST, APPENDING, {3, 1, [](POINT at) {
+                                                       return std::array{BRIGHTEST_ENTRY, 0, 255}[at.x];
+                                                   }});
+    const PROJECT saved = korvo.save();
+    EXPECT_EQ(saved.ui_light_colour, 0);
+    EXPECT_EQ(saved.ui_dark_colour, 1);
 }
 
 TEST(Import, TheAnswersChooseBetweenNewBlocksAppendingAndReplacing) {
