@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
@@ -150,19 +151,22 @@ struct PATCH {
     std::string bytes;
 };
 
+void expect_to_give_up(KORVO &korvo, const char *file) {
+    const std::string before = saved_file(korvo);
+    const auto start = std::chrono::steady_clock::now();
+    choose_picture(korvo, file);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, TIME_TO_GIVE_UP);
+    EXPECT_TRUE(korvo.shows("Can't import that file!") && korvo.shows("Sorry about that"));
+    expect_map_to_save_unchanged(korvo, before);
+}
+
 void expect_to_survive(const FORMAT &format, const std::vector<PATCH> &damage) {
     KORVO korvo(sample_map(8));
-    const std::string before = saved_file(korvo);
     write_picture(korvo, format);
     std::string picture = file_contents(korvo.directory / format.file);
     for (const auto &[offset, bytes] : damage) picture.replace(offset, bytes.size(), bytes);
     make_file(korvo.directory / format.file, picture);
-
-    const auto start = std::chrono::steady_clock::now();
-    choose_picture(korvo, format.file);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, TIME_TO_GIVE_UP);
-    EXPECT_TRUE(korvo.shows("Can't import that file!") && korvo.shows("Sorry about that"));
-    expect_map_to_save_unchanged(korvo, before);
+    expect_to_give_up(korvo, format.file);
 }
 
 } // namespace
@@ -299,7 +303,7 @@ TEST(Import, TilesThatDoNotAllFitAreRefusedBeforeAnythingIsTouched) {
     }
 }
 
-// The first is merely refused by the library. The next four crash its loaders, and the last keeps one busy.
+// The first is merely refused by the library. The next four crash its loaders, and the last two hang them.
 
 TEST(DamagedPicture, ABmpWithoutItsSignature) { expect_to_survive(RGB_BMP, {{0, "??"}}); }
 
@@ -311,4 +315,10 @@ TEST(DamagedPicture, ATgaWithTooManyColours) { expect_to_survive(INDEXED_TGA, {{
 
 TEST(DamagedPicture, AnLbmWithTooManyColours) { expect_to_survive(INDEXED_LBM, {{44, "\1"}}); }
 
-TEST(DamagedPicture, APcxWithEndlessRows) { expect_to_survive(RGB_PCX, {{10, "\xFE\xFF"}, {66, "\xFF\xFF"}}); }
+TEST(DamagedPicture, APcxWithEndlessRows) { expect_to_survive(RGB_PCX, {{8, "\xFF\x04\xFE\xFF"}, {66, "\xFF\xFF"}}); }
+
+TEST(DamagedPicture, AFileThatNeverDeliversAByte) {
+    KORVO korvo(sample_map(8));
+    ASSERT_EQ(mkfifo((korvo.directory / "a.bmp").c_str(), S_IRUSR | S_IWUSR), 0);
+    expect_to_give_up(korvo, "a.bmp");
+}
