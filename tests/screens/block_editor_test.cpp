@@ -225,6 +225,7 @@ TEST(BlockEditor, NewCutAndPasteLeaveLayersBrushesAndAnimationsShowingTheSamePic
     map.map_layers[1][0] = block_cell(3);
     map.brushes[0] = {3, 1, {block_cell(2), block_cell(3), block_cell(4)}};
     KORVO korvo(map);
+    korvo.move_to(middle_of(gfx_cell(45))); // settles the panel's readout
     const SCREENSHOT before = korvo.look();
 
     korvo.type("2nd"); // an empty block 3
