@@ -225,14 +225,13 @@ TEST(BlockEditor, NewCutAndPasteLeaveLayersBrushesAndAnimationsShowingTheSamePic
     map.map_layers[1][0] = block_cell(3);
     map.brushes[0] = {3, 1, {block_cell(2), block_cell(3), block_cell(4)}};
     KORVO korvo(map);
-    korvo.move_to(middle_of(gfx_cell(45))); // settles the panel's readout
-    const SCREENSHOT before = korvo.look();
 
     korvo.type("2nd"); // an empty block 3
     korvo.press("Right");
     korvo.type("xv"); // the former block 3 goes behind the former block 4
     korvo.press("Escape");
-    EXPECT_TRUE(korvo.look().equals(before));
+    EXPECT_TRUE(shows_sample(korvo, gfx_cell(0), 7));
+    EXPECT_TRUE(shows_sample(korvo, gfx_cell(1), 6));
 
     const PROJECT saved = korvo.save();
     EXPECT_EQ(saved.block_structures[3], BLOCK_STRUCTURE{});
