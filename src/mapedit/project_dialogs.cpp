@@ -80,7 +80,7 @@ bool load_selected_map() {
 
 bool start_project() {
     set_gui_colours();
-    clear_screen(makecol(255, 255, 255));
+    clear_screen(dialog_white());
     do {
         const bool start_new = confirm("Do you want to start a new\nproject, or load an old one?", "&NEW", "&LOAD");
         if (!(start_new ? new_project() : select_map_to_load() && load_selected_map())) return false;

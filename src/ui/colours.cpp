@@ -52,8 +52,16 @@ void set_editor_palette() {
     if (screen_is_indexed()) set_mouse_sprite(nullptr);
 }
 
+int dialog_black() { return makecol(0, 0, 0); }
+
+int dialog_white() {
+    // `makecol` never gives entry 0, so it finds nothing but black in a palette whose only light entry is that one.
+    const int white = makecol(255, 255, 255);
+    return white == dialog_black() ? light() : white;
+}
+
 void set_gui_colours() {
-    gui_fg_color = makecol(0, 0, 0);
+    gui_fg_color = dialog_black();
     gui_mg_color = makecol(127, 127, 127);
-    gui_bg_color = makecol(255, 255, 255);
+    gui_bg_color = dialog_white();
 }

@@ -21,5 +21,9 @@ COLOUR full_range_colour(PIXEL pixel);
 // Hands the colour map to the library.
 void set_editor_palette();
 
-// For the library's message boxes and selectors. At 8 bits they depend on the palette.
+// The colours of dialogs. At 8 bits they depend on the palette.
+int dialog_black();
+int dialog_white();
+
+// Hands them to the library's message boxes and selectors.
 void set_gui_colours();

@@ -113,8 +113,8 @@ int run_dialog(std::vector<DIALOG> items, int height) {
     for (DIALOG &item : items) {
         item.x += screen_centre().x - DIALOG_WIDTH / 2;
         item.y += screen_centre().y - height / 2;
-        item.fg = makecol(0, 0, 0);
-        item.bg = makecol(255, 255, 255);
+        item.fg = dialog_black();
+        item.bg = dialog_white();
     }
     items.push_back(make_item(d_yield_proc, {}));
     items.push_back({});

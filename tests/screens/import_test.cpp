@@ -221,10 +221,8 @@ TEST(Import, AnEightBitMapShowsTheColoursOfAPictureWhateverItsPalette) {
 TEST(Import, TextsStayReadableWhenThePaletteBeginsWithItsBrightestEntry) {
     constexpr FORMAT WHITE_FIRST{"a.bmp", "ppmtobmp -bpp 8 -mapfile sheet.ppm", true};
     KORVO korvo(sample_map(8));
-    import_picture(korvo, WHITE_FIRST, APPENDING, {3, 1, [](POINT at) {
-                                                       return std::array{BRIGHTEST_ENTRY, 0, 255}[at.x];
-                                                   }});
-    const PROJECT saved = korvo.save();
+    import_picture(korvo, WHITE_FIRST, APPENDING, {2, 1, [](POINT at) { return at.x == 0 ? BRIGHTEST_ENTRY : 0; }});
+    const PROJECT saved = korvo.save(); // which reads the panel and the file selector
     EXPECT_EQ(saved.ui_light_colour, 0);
     EXPECT_EQ(saved.ui_dark_colour, 1);
 }
