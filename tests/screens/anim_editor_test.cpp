@@ -1,7 +1,4 @@
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 #include <numeric>
 
@@ -21,7 +18,6 @@ constexpr POINT HEADER_FRAMES{20, 1};
 constexpr POINT TYPE_BOX{40, 8};
 constexpr POINT PLUS_BOX{130, 8};
 constexpr POINT MINUS_BOX{170, 8};
-constexpr POINT OUT_OF_THE_WAY{319, 199};
 
 constexpr int NO_BLOCK = -1;
 constexpr int BLOCK_COUNT = 40;
@@ -75,11 +71,6 @@ PROJECT leave_and_save(KORVO &korvo) {
     return korvo.save();
 }
 
-SCREENSHOT clear_view(KORVO &korvo) {
-    korvo.move_to(OUT_OF_THE_WAY);
-    return korvo.look();
-}
-
 // Goes by the part of a cell that the insertion arrow leaves free.
 int block_at(const SCREENSHOT &shot, POINT corner) {
     for (int block = 1; block < BLOCK_COUNT; ++block)
@@ -124,14 +115,6 @@ bool has_bevel(KORVO &korvo, int index) {
     const SCREENSHOT shot = clear_view(korvo);
     return shot.is_all(RECT{0, 0, SIDE - 1, 0} + cell(index), WHITE) &&
            shot.is_all(RECT{1, SIDE - 1, SIDE - 1, SIDE - 1} + cell(index), BLACK);
-}
-
-void expect_no_effect(KORVO &korvo, const std::vector<POINT> &clicks) {
-    const SCREENSHOT before = clear_view(korvo);
-    for (const POINT click : clicks) {
-        korvo.click(click);
-        EXPECT_TRUE(clear_view(korvo).equals(before)) << testing::PrintToString(click);
-    }
 }
 
 void add_frames(KORVO &korvo, const BLOCKS &blocks) {

@@ -2,10 +2,7 @@
 
 #include "project/graphics.h"
 #include "project/map_writer.h"
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 namespace {
 
@@ -55,11 +52,7 @@ bool shows_frame(const SCREENSHOT &shot, RECT area) {
 }
 
 void expect_clicks_do_nothing(KORVO &korvo, const std::vector<int> &columns, int row) {
-    const SCREENSHOT before = korvo.look();
-    for (const int x : columns) {
-        korvo.click({x, row});
-        EXPECT_TRUE(korvo.look().equals(before)) << "at " << x << ", " << row;
-    }
+    for (const int x : columns) expect_no_effect(korvo, {{x, row}});
 }
 
 void fill_in_user(KORVO &korvo, int user, const std::string &text) {

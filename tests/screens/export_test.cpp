@@ -1,10 +1,7 @@
 // The export of side files, and the dialog for the author texts.
 
 #include "project/graphics.h"
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 namespace {
 
@@ -59,21 +56,6 @@ std::string int32s(std::initializer_list<std::int32_t> values) {
     for (const std::int32_t value : values)
         for (const int shift : {0, 8, 16, 24}) bytes += static_cast<char>(value >> shift);
     return bytes;
-}
-
-// As netpbm reads it.
-SCREENSHOT read_tga(const std::filesystem::path &name) {
-    const SCRATCH_DIRECTORY scratch;
-    const std::string command =
-        "tgatoppm '" + name.string() + "' | pamdepth -plain 255 > '" + (scratch / "plain.ppm").string() + "'";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-    std::ifstream file(scratch / "plain.ppm");
-    SCREENSHOT picture{.pixels = {}, .pointer = {-1, -1, -1, -1}};
-    std::string skipped;
-    file >> skipped >> picture.width >> picture.height >> skipped;
-    for (std::array<int, 3> rgb{}; file >> rgb[0] >> rgb[1] >> rgb[2];)
-        picture.pixels.push_back(pixel_to_colour(rgb[0] << 16 | rgb[1] << 8 | rgb[2], 24, {}));
-    return picture;
 }
 
 void type_author_text(KORVO &korvo, AUTHOR_TEXT field, const char *start_key, const std::string &text) {

@@ -1,8 +1,5 @@
 #include "project/graphics.h"
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 #include <functional>
 
@@ -97,14 +94,6 @@ bool shows_colour(KORVO &korvo, COLOUR colour) { return korvo.look().is_all(SWAT
 
 bool shows_level(KORVO &korvo, RANGE bar, const char *digits, int y = 132) {
     return korvo.look().has_text(digits, {bar.first, y}, WHITE, BLACK);
-}
-
-void expect_no_effect(KORVO &korvo, const std::vector<POINT> &clicks) {
-    const SCREENSHOT before = korvo.look();
-    for (const POINT click : clicks) {
-        korvo.click(click);
-        EXPECT_TRUE(korvo.look().equals(before)) << testing::PrintToString(click);
-    }
 }
 
 // `mixed` is how the map stores what `mix_colour` chooses.

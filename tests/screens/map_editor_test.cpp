@@ -1,8 +1,5 @@
 #include "project/graphics.h"
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 namespace {
 
@@ -99,17 +96,6 @@ void expect_button(KORVO &korvo, POINT screen, const BUTTON_CASE &button) {
     }
 }
 
-// The slot whose digit is light on dark, or NO_BRUSH.
-int inverted_slot(KORVO &korvo, POINT screen) {
-    const SCREENSHOT shot = korvo.look();
-    for (int slot = 0; slot < MAX_BRUSHES; ++slot) {
-        const POINT digit = screen == SMALL_SCREEN ? POINT{226 + slot % 4 * 9, 185 + slot / 4 * 8}
-                                                   : POINT{394 + slot % 4 * 20, 453 + slot / 4 * 16};
-        if (shot.has_text(std::to_string(slot + 1), digit, WHITE, BLACK)) return slot + 1;
-    }
-    return NO_BRUSH;
-}
-
 void select_first_brush(KORVO &korvo) { korvo.click(in_panel(SMALL_SCREEN, UPPER, 230)); }
 
 // Leaves only the graphic's pixels within `kept`.
@@ -194,8 +180,7 @@ TEST(Panel, AClickSelectsABrushSlotOnlyIfItIsFilled) {
         for (const auto &[row, small_x, large_x, selected] : clicks) {
             const int x = screen == SMALL_SCREEN ? small_x : large_x;
             korvo.click(in_panel(screen, row, x));
-            korvo.move_to({0, 0});
-            EXPECT_EQ(inverted_slot(korvo, screen), selected) << "at " << x;
+            EXPECT_EQ(highlighted_slot(korvo), selected) << "at " << x;
         }
     }
 }

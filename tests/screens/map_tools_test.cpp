@@ -1,10 +1,7 @@
 // The brush grab, the layer keys, the resize dialog and the animation preview.
 
 #include "project/layers.h"
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 #include <numeric>
 #include <unistd.h>
@@ -45,15 +42,6 @@ PROJECT numbered_map(MAP_SIZES sizes = {50, 40, SIDE, SIDE}) {
 }
 
 POINT slot_digit(int brush) { return {226 + (brush - 1) % 4 * 9, brush <= 4 ? 185 : 193}; }
-
-// Moves the pointer off the digits first.
-int highlighted_slot(KORVO &korvo) {
-    korvo.move_to({0, 0});
-    const SCREENSHOT shot = korvo.look();
-    for (int brush = 1; brush <= MAX_BRUSHES; ++brush)
-        if (shot.has_text(std::to_string(brush), slot_digit(brush), WHITE, BLACK)) return brush;
-    return NO_BRUSH;
-}
 
 void click_slot(KORVO &korvo, int brush) { korvo.click(slot_digit(brush) + POINT{4, 3}); }
 

@@ -1,8 +1,5 @@
 #include "project/map_writer.h"
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 namespace {
 
@@ -40,26 +37,6 @@ void save_under_same_name(KORVO &korvo) {
 void save_as(KORVO &korvo, const std::string &name) {
     korvo.click_on("SAVE");
     korvo.select_file(name);
-}
-
-// An uncompressed TGA file: a header, a palette at 8 bits, then the rows from the bottom up.
-SCREENSHOT read_dump(const KORVO &korvo) {
-    constexpr int HEADER_SIZE = 18;
-    const std::string file = file_contents(korvo.directory / DUMP_NAME);
-    const auto number = [&file](int offset, int size) {
-        PIXEL value = 0;
-        while (size-- > 0) value = value << 8 | static_cast<std::uint8_t>(file.at(offset + size));
-        return static_cast<int>(value);
-    };
-    const int pixel_size = number(16, 1) / 8;
-    const int first_pixel = HEADER_SIZE + number(5, 2) * 3;
-    SCREENSHOT picture{.width = number(12, 2), .height = number(14, 2), .pixels = {}, .pointer = {-1, -1, -1, -1}};
-    for_each_point(rect_at({}, picture.width, picture.height), [&](POINT at) {
-        int pixel = number(first_pixel + ((picture.height - 1 - at.y) * picture.width + at.x) * pixel_size, pixel_size);
-        if (pixel_size == 1) pixel = number(HEADER_SIZE + pixel * 3, 3);
-        picture.pixels.push_back(pixel_to_colour(pixel, pixel_size == 2 ? 15 : 24, {}));
-    });
-    return picture;
 }
 
 } // namespace
@@ -165,13 +142,13 @@ TEST(Dump, DWritesTheMapAreaAndShiftDTheWholeLayerAtEveryDepth) {
         KORVO korvo(map);
 
         korvo.press("d");
-        const SCREENSHOT view = read_dump(korvo);
+        const SCREENSHOT view = read_tga(korvo.directory / DUMP_NAME);
         ASSERT_EQ((POINT{view.width, view.height}), (POINT{320, 184}));
         EXPECT_TRUE(view.is_all({0, 0, 15, 15}, sample_colour(59)));
         EXPECT_TRUE(view.is_all({16, 0, 319, 183}, BLACK)); // the pointer is not in it
 
         korvo.press_shifted("d");
-        const SCREENSHOT layer = read_dump(korvo);
+        const SCREENSHOT layer = read_tga(korvo.directory / DUMP_NAME);
         ASSERT_EQ((POINT{layer.width, layer.height}), (POINT{800, 640}));
         EXPECT_TRUE(layer.is_all({16, 0, 31, 15}, sample_colour(59)));
         EXPECT_TRUE(layer.is_all({784, 624, 799, 639}, sample_colour(43)));
