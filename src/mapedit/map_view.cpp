@@ -7,6 +7,14 @@ namespace {
 
 bool in_whole_row(POINT view_cell) { return contains({0, visible_rows(project) - 1}, view_cell.y); }
 
+// From the top-left corner of `dest`. Cells outside the map are left out.
+void draw_map_cells(BLOCK_CACHE &cache, RECT cells, BITMAP *dest) {
+    for_each_point(overlap_of(cells, map_bounds(project)), [&](POINT at) {
+        const POINT corner = grid_to_pixel({at.x - cells.left, at.y - cells.top});
+        draw_block_structure(cache, cell_picture(project, cell_at(project, at)), dest, corner);
+    });
+}
+
 void mark_anim_cells() {
     for_each_anim_in_view([](int, POINT at) { draw_centred_letter("A", at); });
 }
@@ -33,14 +41,17 @@ void for_each_anim_in_view(const std::function<void(int anim, POINT pixel)> &vis
     });
 }
 
+// A row at a time, because every blit to the screen is also a request to the X server.
 void draw_view_cells(RECT area) {
+    const POINT size = grid_to_pixel({width_of(area), 1});
+    const BITMAP_PTR strip = make_bitmap(size.x, size.y);
+    if (!strip) return;
     BLOCK_CACHE cache;
-    for_each_point(area, [&](POINT view_cell) {
-        const POINT at = view_cell + view_origin(project);
-        if (contains(map_bounds(project), at))
-            draw_block_structure(cache, cell_picture(project, cell_at(project, at)), screen, grid_to_pixel(view_cell));
-        else fill_rect(block_rect(grid_to_pixel(view_cell)), 0);
-    });
+    for (POINT first{area.left, area.top}; first.y <= area.bottom; ++first.y) {
+        clear_bitmap(strip.get());
+        draw_map_cells(cache, rect_at(first + view_origin(project), width_of(area), 1), strip.get());
+        draw_bitmap(strip, screen, grid_to_pixel(first));
+    }
 }
 
 void draw_map_view() {
@@ -63,8 +74,6 @@ BITMAP_PTR render_map_bitmap() {
     BITMAP_PTR bitmap = make_bitmap(size.x, size.y);
     if (!bitmap) return nullptr;
     BLOCK_CACHE cache;
-    for_each_point(map_bounds(project), [&](POINT at) {
-        draw_block_structure(cache, cell_picture(project, cell_at(project, at)), bitmap.get(), grid_to_pixel(at));
-    });
+    draw_map_cells(cache, map_bounds(project), bitmap.get());
     return bitmap;
 }
