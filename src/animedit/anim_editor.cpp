@@ -38,7 +38,13 @@ constexpr BAR_BUTTON<ACTION> BAR[]{
 constexpr RANGE TYPE_BOX{263, 319};
 constexpr int TYPE_NAME_X = 272;
 
+void show_anim_editor_help() { show_help_page(HELP); }
+
 PICKER anim_picker() { return {ITEMS::ANIMS, header_height()}; }
+
+void draw_anim_buttons() {
+    for (const auto &button : BAR) draw_button(button);
+}
 
 // The header, and the type that the bar shows.
 void draw_anim_header() {
@@ -57,7 +63,7 @@ void draw_anim_header() {
 void draw_anim_editor() {
     const HIDDEN_POINTER hidden;
     clear_bitmap(screen);
-    for (const auto &button : BAR) draw_button(button);
+    draw_anim_buttons();
     draw_anim_header();
     draw_picker(anim_picker());
 }
@@ -68,8 +74,12 @@ void edit_frames() {
     draw_anim_editor();
 }
 
-void step_anim(int step) {
-    if (step_current_anim(project, step)) draw_anim_header();
+void select_previous_anim() {
+    if (step_current_anim(project, -1)) draw_anim_header();
+}
+
+void select_next_anim() {
+    if (step_current_anim(project, 1)) draw_anim_header();
 }
 
 // True for the button that leaves the screen.
@@ -80,8 +90,8 @@ bool press_button(ACTION action) {
     case COPY: copy_anim(project); break;
     case PASTE: accepted(paste_anim(project)); break;
     case NEW: accepted(new_anim(project)); break;
-    case PREVIOUS: step_anim(-1); break;
-    case NEXT: step_anim(1); break;
+    case PREVIOUS: select_previous_anim(); break;
+    case NEXT: select_next_anim(); break;
     case MAP: break;
     }
     if (anim_count(project) != count) draw_anim_editor();
@@ -119,14 +129,14 @@ void anim_editor_screen() {
         });
         on_key(KEY_ESC, [&] { done = true; });
         on_key(KEY_1, [&] { done = true; });
-        on_key(KEY_F1, [] { show_help_page(HELP); });
+        on_key(KEY_F1, show_anim_editor_help);
         on_key(KEY_E, edit_frames);
         on_key(KEY_X, [] { press_button(CUT); });
         on_key(KEY_C, [] { press_button(COPY); });
         on_key(KEY_V, [] { press_button(PASTE); });
         on_key(KEY_N, [] { press_button(NEW); });
-        on_key(KEY_LEFT, [] { step_anim(-1); });
-        on_key(KEY_RIGHT, [] { step_anim(1); });
+        on_key(KEY_LEFT, select_previous_anim);
+        on_key(KEY_RIGHT, select_next_anim);
         on_click([&](POINT click) { done |= anim_editor_click(click); });
     }
     if (anim_count(project) == 0) project.current_anim = NO_ANIM;

@@ -82,12 +82,12 @@ void add_field_items(std::vector<DIALOG> &items, FIELDS &fields) {
 }
 
 int run_block_dialog(FIELDS &fields) {
-    const std::string title = "Please edit your block structure " + four_digits(project.current_block);
+    const std::string block_dialog_title = "Please edit your block structure " + four_digits(project.current_block);
     std::vector block_dialog{
         box_item({0, 0, 319, 183}),
         box_item(PREVIEW_FRAME),
         button_item({256, 160, 48, 16}, "&Done", DONE),
-        text_item({12, 6, 288, 8}, title.c_str()),
+        text_item({12, 6, 288, 8}, block_dialog_title.c_str()),
         button_item({16, 160, 48, 16}, "&BG", BG),
         button_item({66, 160, 48, 16}, "FG&1", FG1),
         button_item({116, 160, 48, 16}, "FG&2", FG2),

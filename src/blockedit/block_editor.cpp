@@ -43,6 +43,8 @@ constexpr int WIDE_BAR_FROM = 400;
 constexpr BAR_BUTTON<ACTION> NARROW_GRAPHICS{
     .action = GRAPHICS, .label = "G", .label_x = 306, .box = {300, 319}, .clicks = {301, 379}};
 
+void show_block_editor_help() { show_help_page(HELP); }
+
 PICKER block_picker() { return {ITEMS::BLOCKS, header_height()}; }
 
 void draw_block_buttons() {
@@ -176,7 +178,7 @@ void block_editor_screen() {
         });
         on_key(KEY_ESC, [&] { done = true; });
         on_key(KEY_1, [&] { done = true; });
-        on_key(KEY_F1, [] { show_help_page(HELP); });
+        on_key(KEY_F1, show_block_editor_help);
         on_key(KEY_E, edit_block);
         on_key(KEY_I, import_graphics);
         on_key(KEY_X, cut_block);

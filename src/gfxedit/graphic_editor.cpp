@@ -92,6 +92,11 @@ void draw_graphic_editor(const VISIT &visit) {
         if (is_offered(button.action)) draw_button(button);
 }
 
+void show_graphic_editor_help(const VISIT &visit) {
+    show_help_page(HELP);
+    draw_graphic_editor(visit);
+}
+
 void plot_zoomed_pixel(const VISIT &visit, POINT pointer) {
     const std::optional<POINT> pixel = pixel_under(pointer);
     if (!pixel) return;
@@ -176,10 +181,7 @@ void graphic_editor_screen(int gfx) {
             toggle_grid();
             draw_zoomed_gfx(gfx);
         });
-        on_key(KEY_F1, [&] {
-            show_help_page(HELP);
-            draw_graphic_editor(visit);
-        });
+        on_key(KEY_F1, [&] { show_graphic_editor_help(visit); });
         on_key(KEY_ESC, [&] { visit.done = true; });
         on_shift_key(KEY_LEFT, shift_gfx_left, gfx);
         on_shift_key(KEY_RIGHT, shift_gfx_right, gfx);

@@ -46,6 +46,8 @@ struct ARROW {
 };
 constexpr ARROW ARROWS[]{{KEY_LEFT, {-1, 0}}, {KEY_RIGHT, {1, 0}}, {KEY_UP, {0, -1}}, {KEY_DOWN, {0, 1}}};
 
+void show_map_editor_help() { show_help_page(HELP); }
+
 bool confirm_discard(const std::string &action) { return confirm(action + "\nUnsaved data will be lost!"); }
 bool confirm_erase() { return confirm_discard("This will erase the current project!"); }
 
@@ -83,7 +85,7 @@ void handle_keys() {
     if (key_down(KEY_COMMA)) select_previous_block_or_anim();
     if (key_down(KEY_STOP)) select_next_block_or_anim();
     if (key_down(KEY_SLASH)) show_current_block(KEY_SLASH);
-    if (key_down(KEY_F1)) show_help_page(HELP);
+    on_key(KEY_F1, show_map_editor_help);
     if (key_down(KEY_2)) visit_without_undo(block_editor_screen);
     if (key_down(KEY_I)) visit(edit_author_info);
     if (key_down(KEY_3)) visit(anim_editor_screen);

@@ -26,16 +26,21 @@ std::span<CELL> cells_of(PROJECT &project, FILL_SPAN span) {
     return {&cell_at(project, {span.x, span.y}), static_cast<std::size_t>(span.length)};
 }
 
-// Queues the run through `at` and gives the column just past it. The run is marked with a value other
-// than the target, so that it is not found again.
+// Any value other than the target keeps a run from being found again.
+void mark_fill_span(PROJECT &project, FILL_SPAN span, CELL target) {
+    std::ranges::fill(cells_of(project, span), static_cast<CELL>(~target));
+}
+
+// Queues and marks the run through `at`, and gives the column just past it.
 int add_fill_span(PROJECT &project, REGION &region, POINT at) {
-    CELL *row = &cell_at(project, {0, at.y});
-    CELL *first = row + at.x;
+    const CELL *row = &cell_at(project, {0, at.y});
+    const CELL *first = row + at.x;
     while (first != row && first[-1] == region.target) --first;
-    CELL *end = std::find_if(row + at.x, row + project.map_width, [&](CELL cell) { return cell != region.target; });
+    const CELL *end =
+        std::find_if(row + at.x, row + project.map_width, [&](CELL cell) { return cell != region.target; });
     region.spans.push_back({static_cast<std::int16_t>(first - row), static_cast<std::int16_t>(end - first),
                             static_cast<std::int16_t>(at.y)});
-    std::fill(first, end, static_cast<CELL>(~region.target));
+    mark_fill_span(project, region.spans.back(), region.target);
     return static_cast<int>(end - row);
 }
 
