@@ -57,7 +57,7 @@ void draw_anim_header() {
     if (anim_count(project) == 0) return;
     for (int frame = 0, x = strip.left; frame < current_frame_count() && x <= strip.right; x += project.block_width)
         draw_frame(frame++, {x, strip.top});
-    draw_text(anim_type_name(current_anim_head().type), {TYPE_NAME_X, bar_text_y()}, LIGHT_ON_DARK);
+    draw_text(anim_type_name(current_anim_head(project).type), {TYPE_NAME_X, bar_text_y()}, LIGHT_ON_DARK);
 }
 
 void draw_anim_editor() {

@@ -6,7 +6,6 @@
 #include "project/cells.h"
 #include "ui/block_drawing.h"
 
-inline ANIM_HEAD current_anim_head() { return anim_head(project.anim_data, project.current_anim); }
 inline int current_frame_count() { return frame_count(project.anim_data, project.current_anim); }
 
 inline void draw_frame(int frame, POINT at) {

@@ -41,13 +41,13 @@ void draw_control_frames() {
 void draw_delay() {
     const HIDDEN_POINTER hidden;
     fill_rect(control_box(DELAY_BOX), dark());
-    draw_control_text(decimal_digits(current_anim_head().delay, 2), DELAY_X, LIGHT_ON_DARK);
+    draw_control_text(decimal_digits(current_anim_head(project).delay, 2), DELAY_X, LIGHT_ON_DARK);
 }
 
 void draw_type() {
     const HIDDEN_POINTER hidden;
     fill_rect(inside_of(control_box(TYPE_BOX)), light());
-    draw_control_text(anim_type_name(current_anim_head().type), TYPE_NAME_X);
+    draw_control_text(anim_type_name(current_anim_head(project).type), TYPE_NAME_X);
 }
 
 void draw_frame_header() {

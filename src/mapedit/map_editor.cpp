@@ -145,7 +145,7 @@ bool press_button(PANEL_BUTTON button) {
 
 bool panel_click(POINT click) {
     if (const int brush = brush_slot_hit_test(click); brush != NO_BRUSH) {
-        if (!project.brushes[brush - 1].cells.empty()) project.current_brush = brush;
+        if (is_filled(project.brushes[brush - 1])) project.current_brush = brush;
         draw_brush_buttons();
     }
     const std::optional<PANEL_BUTTON> button = panel_hit_test(click);

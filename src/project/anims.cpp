@@ -18,10 +18,8 @@ REFUSAL insert_and_renumber(PROJECT &project, int anim, const ANIM_CLIPBOARD &co
     return REFUSAL::NONE;
 }
 
-ANIM_HEAD current_head(const PROJECT &project) { return anim_head(project.anim_data, project.current_anim); }
-
 void change_delay(PROJECT &project, int step) {
-    ANIM_HEAD head = current_head(project);
+    ANIM_HEAD head = current_anim_head(project);
     head.delay = static_cast<std::int8_t>(head.delay + step);
     set_anim_head(project.anim_data, project.current_anim, head);
 }
@@ -61,19 +59,19 @@ void cut_anim(PROJECT &project) {
 }
 
 bool increase_anim_delay(PROJECT &project) {
-    if (current_head(project).delay >= MAX_ANIM_DELAY) return false;
+    if (current_anim_head(project).delay >= MAX_ANIM_DELAY) return false;
     change_delay(project, 1);
     return true;
 }
 
 bool decrease_anim_delay(PROJECT &project) {
-    if (current_head(project).delay <= 0) return false;
+    if (current_anim_head(project).delay <= 0) return false;
     change_delay(project, -1);
     return true;
 }
 
 void cycle_anim_type(PROJECT &project) {
-    ANIM_HEAD head = current_head(project);
+    ANIM_HEAD head = current_anim_head(project);
     // An unknown type from a loaded file counts on upwards, but must never become the end marker.
     head.type = head.type == ANIM_PPREV || head.type + 1 == ANIM_END ? ANIM_NONE : head.type + 1;
     set_anim_head(project.anim_data, project.current_anim, head);

@@ -4,6 +4,10 @@
 
 #include "project/project.h"
 
+inline ANIM_HEAD current_anim_head(const PROJECT &project) {
+    return anim_head(project.anim_data, project.current_anim);
+}
+
 // A new one goes after the current animation and becomes current.
 REFUSAL new_anim(PROJECT &project);
 

@@ -23,8 +23,6 @@ BYTES padding(std::size_t size) {
     return BYTES(ZEROES).first(size);
 }
 
-bool is_filled(const BRUSH &brush) { return !brush.cells.empty(); }
-
 std::int16_t to_int16(std::ptrdiff_t value) { return static_cast<std::int16_t>(value); }
 
 MAP_HEADER map_header(const PROJECT &project) {

@@ -96,7 +96,6 @@ struct ANIM_CLIPBOARD {
     std::vector<std::int32_t> data;
 };
 
-// An empty brush slot has no cells.
 struct BRUSH {
     std::int16_t width = 0;
     std::int16_t height = 0;
@@ -104,3 +103,6 @@ struct BRUSH {
 
     bool operator==(const BRUSH &) const = default;
 };
+
+// An empty brush slot has no cells.
+inline bool is_filled(const BRUSH &brush) { return !brush.cells.empty(); }

@@ -15,7 +15,7 @@ bool step_within(int &current, int step, int count) {
 const BRUSH *selected_brush(const PROJECT &project) {
     if (project.current_brush == NO_BRUSH) return nullptr;
     const BRUSH &brush = project.brushes[project.current_brush - 1];
-    return brush.cells.empty() ? nullptr : &brush;
+    return is_filled(brush) ? &brush : nullptr;
 }
 
 bool anim_selected(const PROJECT &project) { return contains({0, anim_count(project) - 1}, project.current_anim); }
