@@ -32,6 +32,12 @@ void draw_cross(RECT cell) {
 
 } // namespace
 
+std::optional<POINT> editable_cell_under(POINT pixel) {
+    const POINT cell = map_cell_under(pixel);
+    if (!in_whole_row(pixel_to_grid(pixel)) || !contains(map_bounds(project), cell)) return std::nullopt;
+    return cell;
+}
+
 void for_each_anim_in_view(const std::function<void(int anim, POINT pixel)> &visit) {
     for_each_point(view_cells(), [&](POINT view_cell) {
         const POINT at = view_cell + view_origin(project);

@@ -12,6 +12,9 @@ inline RECT view_cells() { return rect_at({}, visible_columns(project), visible_
 // It may lie outside the map.
 inline POINT map_cell_under(POINT pixel) { return pixel_to_grid(pixel) + view_origin(project); }
 
+// The same, if it lies in the map and in a whole row of the view. The partial column counts.
+std::optional<POINT> editable_cell_under(POINT pixel);
+
 // Visits every whole cell of the view that names an animation.
 void for_each_anim_in_view(const std::function<void(int anim, POINT pixel)> &visit);
 

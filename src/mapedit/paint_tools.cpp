@@ -2,7 +2,6 @@
 
 #include "mapedit/map_view.h"
 #include "mapedit/panel.h"
-#include "project/cells.h"
 #include "project/painting.h"
 #include "project/selection.h"
 #include "ui/dialogs.h"
@@ -12,17 +11,15 @@ namespace {
 
 // A single cell may stand in the partial column at the screen's edge, but a brush must fit the view.
 void paint_at_mouse(POINT pointer, POINT &last_painted_cell) {
-    const POINT view_cell = pixel_to_grid(pointer);
-    const POINT cell = map_cell_under(pointer);
-    if (view_cell.y >= visible_rows(project) || !contains(map_bounds(project), cell)) return;
-    if (cell == last_painted_cell) return;
-    last_painted_cell = cell;
+    const std::optional<POINT> cell = editable_cell_under(pointer);
+    if (!cell || cell == last_painted_cell) return;
+    last_painted_cell = *cell;
 
     const HIDDEN_POINTER hidden;
     update_cell_readout();
-    const RECT area = painted_area(project, view_cell);
+    const RECT area = painted_area(project, pixel_to_grid(pointer));
     if (selected_brush(project) && !contains(view_cells(), {area.right, area.bottom})) return;
-    paint_cells(project, cell);
+    paint_cells(project, *cell);
     draw_view_cells(area);
 }
 

@@ -47,9 +47,7 @@ void choose_block_or_anim() {
 
 void pick_block_under_cursor(POINT pointer) {
     project.current_brush = NO_BRUSH;
-    const POINT cell = map_cell_under(pointer);
-    if (pixel_to_grid(pointer).y < visible_rows(project) && contains(map_bounds(project), cell))
-        select_cell(project, cell_at(project, cell));
+    if (const std::optional<POINT> cell = editable_cell_under(pointer)) select_cell(project, cell_at(project, *cell));
 }
 
 void show_current_block(int key_code) {
