@@ -164,8 +164,6 @@ void update_cell_readout() {
     editor.status_cell = cell;
 }
 
-int panel_middle() { return project.screen_height - project.panel_height / 2; }
-
 std::optional<PANEL_BUTTON> panel_hit_test(POINT click) {
     for (const BUTTON_PAIR &pair : layout().pairs) {
         const LABEL &label = click.y < panel_middle() ? pair.upper : pair.lower;

@@ -14,9 +14,6 @@ void draw_brush_buttons();
 // Draws only when the pointer has reached another cell. It moves the X cursor too.
 void update_cell_readout();
 
-// The first row of the panel's lower half.
-int panel_middle();
-
 // For a click within the panel.
 std::optional<PANEL_BUTTON> panel_hit_test(POINT click);
 

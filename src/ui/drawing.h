@@ -46,6 +46,9 @@ RECT on_screen(RECT area);
 
 inline POINT screen_centre() { return {project.screen_width / 2, project.screen_height / 2}; }
 
+// The first row of the lower half of the map editor's panel.
+inline int panel_middle() { return project.screen_height - project.panel_height / 2; }
+
 enum TEXT_STYLE { DARK_ON_LIGHT, LIGHT_ON_DARK };
 void draw_text(const std::string &text, POINT at, TEXT_STYLE style = DARK_ON_LIGHT);
 

@@ -88,7 +88,7 @@ void draw_grid_bevel(POINT at) {
 void draw_chooser(PICKER picker, const char *caption) {
     const HIDDEN_POINTER hidden;
     clear_bitmap(screen);
-    const POINT centre{screen_centre().x, project.screen_height - project.panel_height / 2};
+    const POINT centre{screen_centre().x, panel_middle()};
     draw_text(caption, centre + POINT{-text_length(font, caption) / 2, -CHARACTER_SIZE / 2}, LIGHT_ON_DARK);
     draw_picker(picker);
 }
