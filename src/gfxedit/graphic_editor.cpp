@@ -97,13 +97,20 @@ void show_graphic_editor_help(const VISIT &visit) {
     draw_graphic_editor(visit);
 }
 
-void plot_zoomed_pixel(const VISIT &visit, POINT pointer) {
-    const std::optional<POINT> pixel = pixel_under(pointer);
-    if (!pixel) return;
-    set_gfx_pixel(project, visit.gfx, *pixel, visit.current_colour);
+void plot_zoomed_pixel(const VISIT &visit, POINT pixel) {
+    set_gfx_pixel(project, visit.gfx, pixel, visit.current_colour);
     const HIDDEN_POINTER hidden;
-    draw_zoomed_pixel(visit.gfx, *pixel);
+    draw_zoomed_pixel(visit.gfx, pixel);
     draw_real_size(visit.gfx);
+}
+
+void plot_stroke(const VISIT &visit) {
+    std::optional<POINT> last;
+    on_drag([&](POINT pointer) {
+        const std::optional<POINT> pixel = pixel_under(pointer);
+        if (pixel && pixel != last) plot_zoomed_pixel(visit, *pixel);
+        last = pixel;
+    });
 }
 
 void draw_pick_button(TEXT_STYLE style) {
@@ -157,7 +164,7 @@ void follow_press(VISIT &visit) {
         if (left_button_down() && at.y > bar_top() + 1 && is_offered(button.action) && answers_column(button, at.x))
             press_button(visit, button.action);
     }
-    if (pixel_under(mouse_position())) on_drag([&](POINT pointer) { plot_zoomed_pixel(visit, pointer); });
+    if (pixel_under(mouse_position())) plot_stroke(visit);
     colour_panel_press(visit.current_colour);
 }
 
