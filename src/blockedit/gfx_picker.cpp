@@ -63,10 +63,15 @@ bool gfx_picker_click(POINT click, ACTION &mode) {
     if (row_end < bar_top()) grid_click(click, mode);
     const std::optional<ACTION> action = click.y > bar_top() ? bar_hit_test(BAR, click.x) : std::nullopt;
     if (!action) return false;
-    if (action == DONE) return true;
-    if (action == NEW) add_gfx(mode);
-    else mode = *action;
-    draw_gfx_picker_buttons(mode);
+    switch (*action) {
+    case EDIT:
+    case DELETE:
+        mode = *action;
+        draw_gfx_picker_buttons(mode);
+        break;
+    case NEW: add_gfx(mode); break;
+    case DONE: return true;
+    }
     return false;
 }
 
