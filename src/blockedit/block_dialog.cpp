@@ -5,7 +5,6 @@
 #include "project/text.h"
 #include "ui/block_drawing.h"
 #include "ui/dialogs.h"
-#include "ui/input.h"
 #include "ui/picker.h"
 
 namespace {
@@ -130,7 +129,7 @@ void edit_block_structure() {
         FIELDS fields = fields_of(block);
         const int answer = run_block_dialog(fields);
         if (answer == DONE) done = apply_block_dialog_fields(fields, block);
-        on_key(KEY_ESC, [&] { done = true; });
+        if (answer == ESCAPED) done = true;
         if (contains({BG, FG3}, answer)) choose_gfx(block.*GFX_FIELDS[answer]);
         if (answer == PREVIOUS) apply_and_step(fields, -1);
         if (answer == NEXT) apply_and_step(fields, 1);

@@ -19,12 +19,6 @@ int shortcut_of(const char *label) {
     return mark ? std::tolower(mark[1]) : 0;
 }
 
-// The library does wait for the buttons, but without a rest.
-void prepare_for_dialog() {
-    wait_while(any_button_down);
-    clear_keybuf();
-}
-
 DIALOG make_item(DIALOG_PROC procedure, PLACE place, const void *content = nullptr) {
     DIALOG item{};
     item.proc = procedure;
@@ -44,13 +38,23 @@ void store_ticks(const std::vector<DIALOG> &items) {
 
 } // namespace
 
+int run_modal(const std::function<int()> &run) {
+    wait_while(any_button_down); // the library does so too, but without a rest
+    clear_keybuf();
+    const int result = run();
+    wait_for_release_of_all_keys();
+    return result;
+}
+
 void show_message(std::string_view message) { confirm(message, "&OK", nullptr); }
 
 bool confirm(std::string_view message, const char *yes, const char *no) {
     std::vector<std::string> lines = wrap_text(message, MESSAGE_COLUMNS);
     lines.resize(MESSAGE_LINES);
-    prepare_for_dialog();
-    return alert(lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), yes, no, shortcut_of(yes), shortcut_of(no)) == 1;
+    const int button = run_modal([&] {
+        return alert(lines[0].c_str(), lines[1].c_str(), lines[2].c_str(), yes, no, shortcut_of(yes), shortcut_of(no));
+    });
+    return button == 1;
 }
 
 bool accepted(REFUSAL refusal) {
@@ -60,11 +64,11 @@ bool accepted(REFUSAL refusal) {
 
 bool select_file(const char *title, std::string &path, const char *extensions) {
     EDIT_TEXT text = edit_text(path);
-    prepare_for_dialog();
-    if (!file_select_ex(title, text.data(), extensions, EDIT_TEXT_SIZE, OLD_FILESEL_WIDTH, OLD_FILESEL_HEIGHT))
-        return false;
-    path = text.data();
-    return true;
+    const bool chosen = run_modal([&] {
+        return file_select_ex(title, text.data(), extensions, EDIT_TEXT_SIZE, OLD_FILESEL_WIDTH, OLD_FILESEL_HEIGHT);
+    });
+    if (chosen) path = text.data();
+    return chosen;
 }
 
 bool file_selector_holds(const std::string &path) {
@@ -119,11 +123,7 @@ int run_dialog(std::vector<DIALOG> items, int height) {
     items.push_back(make_item(d_yield_proc, {}));
     items.push_back({});
 
-    prepare_for_dialog();
-    const int closer = do_dialog(items.data(), -1);
+    const int closer = run_modal([&] { return do_dialog(items.data(), -1); });
     store_ticks(items);
-    if (closer < 0) return ESCAPED;
-    // The screen behind would take the button's key, still held, for a hot key of its own.
-    if (std::islower(items[closer].key)) wait_for_release(KEY_A + items[closer].key - 'a');
-    return items[closer].d1;
+    return closer < 0 ? ESCAPED : items[closer].d1;
 }

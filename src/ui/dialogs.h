@@ -1,5 +1,5 @@
 // Message boxes, the file selector, and the one runner of Korvo's own dialogs.
-// Each starts with an empty keyboard buffer and no mouse button down.
+// None of them takes input from before it opened, or leaves any for the screen behind it.
 #pragma once
 
 #include "project/errors.h"
@@ -8,8 +8,13 @@
 #include <allegro.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
+
+// Every dialog runs through this. It starts with an empty keyboard buffer and no mouse button down,
+// and returns once the keys that were down when it closed have been released.
+int run_modal(const std::function<int()> &run);
 
 // Messages have up to three lines. They break at each newline, and where a line would not fit 320 pixels.
 void show_message(std::string_view message);

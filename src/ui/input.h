@@ -30,6 +30,12 @@ inline void wait_for_release(int code) {
     while (key_down(code)) idle();
 }
 
+// The modifiers do nothing by themselves, and the library keeps Pause down until it is pressed again.
+inline void wait_for_release_of_all_keys() {
+    for (int code = 0; code < KEY_MODIFIERS; ++code)
+        if (code != KEY_PAUSE) wait_for_release(code);
+}
+
 // Acts once if the key is down, then waits for its release.
 template <typename ACTION> void on_key(int code, ACTION action) {
     if (!key_down(code)) return;

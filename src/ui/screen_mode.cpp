@@ -2,7 +2,6 @@
 
 #include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/input.h"
 #include "ui/state.h"
 
 #include <cstdlib>
@@ -60,8 +59,7 @@ void choose_screen_mode(DEPTH_CHOICE depth_choice) {
     int height = project.screen_height;
     int depth = project.colour_depth;
     do {
-        wait_while(any_button_down);
-        if (!gfx_mode_select_ex(&driver, &width, &height, &depth)) return;
+        if (!run_modal([&] { return gfx_mode_select_ex(&driver, &width, &height, &depth); })) return;
         for (const bool too_small : {width < MIN_SCREEN_WIDTH, height < MIN_SCREEN_HEIGHT})
             if (too_small) show_message("Minimum resolution 320*200");
     } while (width < MIN_SCREEN_WIDTH || height < MIN_SCREEN_HEIGHT);

@@ -236,9 +236,7 @@ TEST(AuthorTexts, EscapeKeepsWhatWasTypedButNotTheEditorsKeys) {
     korvo.type("pp");
     korvo.press("i");
     korvo.type("ok");
-    // The map editor finds the key still down, and asks whether to quit.
     korvo.press("Escape");
-    korvo.press("c");
     EXPECT_EQ(korvo.save().author_texts[AUTHOR_NAME], "ok");
 }
 

@@ -83,6 +83,17 @@ TEST(Saving, ATypedNameGetsTheExtensionAndIsProposedNextTime) {
     EXPECT_EQ(korvo.directory.names(), (NAMES{MAP_NAME, "level2.FMP", "level2.BAK"}));
 }
 
+TEST(Saving, TheLastLetterOfTheNameIsNoHotKeyWhileItIsStillDown) {
+    KORVO korvo(map_to_paint());
+    korvo.click_on("SAVE");
+    korvo.move_to(IN_FIRST_CELL);
+    korvo.hold("f");
+    korvo.press("Return");
+    korvo.release("f");
+    save_under_same_name(korvo);
+    EXPECT_TRUE(holds(korvo, "MAP.FMPf", file_of(map_to_paint())));
+}
+
 TEST(Saving, ANameBeyondAsciiSurvivesTheFileSelector) {
     KORVO korvo;
     make_file(korvo.directory / "höhle.FMP", file_of(map_to_paint()));

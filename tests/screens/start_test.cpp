@@ -187,6 +187,25 @@ TEST(Quit, KeysPressedEarlierDoNotAnswerADialog) {
     EXPECT_TRUE(korvo.shows("Map Centering"));
 }
 
+TEST(Quit, TheEscapeThatClosesADialogGoesNoFurther) {
+    KORVO korvo(sample_map());
+    const auto expect_escape_to_close = [&](const char *title) {
+        EXPECT_TRUE(korvo.shows(title)) << title;
+        korvo.press("Escape");
+        EXPECT_FALSE(korvo.shows(title) || korvo.shows("Sure you want to quit?")) << title;
+    };
+    korvo.press("Pause"); // which the library takes for held from now on
+    korvo.press("Escape");
+    expect_escape_to_close("Sure you want to quit?");
+    korvo.click_on("SAVE");
+    expect_escape_to_close("Save a korvo file:");
+    korvo.click_on("EXPORT");
+    expect_escape_to_close("Pick items to export:");
+    korvo.type("2i");
+    expect_escape_to_close("Import block graphics");
+    EXPECT_TRUE(korvo.shows("IMPORT"));
+}
+
 TEST(NewMap, TheDialogProposesSizesThatEscapeAccepts) {
     KORVO korvo;
     korvo.start();
@@ -204,7 +223,6 @@ TEST(NewMap, TheDialogProposesSizesThatEscapeAccepts) {
     for (const auto &[text, at] : texts) EXPECT_TRUE(shot.has_text(text, at)) << text;
 
     korvo.press("Escape");
-    korvo.press("c"); // the same press asked whether to quit
     const PROJECT map = korvo.save();
     EXPECT_EQ(map.colour_depth, 8);
     EXPECT_EQ((POINT{map.block_width, map.block_height}), (POINT{16, 16}));
