@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -108,7 +109,7 @@ void blit_cells(const BITMAP_PTR &ready_made, BITMAP *dest, RECT cells) {
 
 void open_on_screen(PROJECT map) {
     project = std::move(map);
-    set_screen_mode(GFX_AUTODETECT);
+    set_screen_mode();
 }
 
 void map_view(benchmark::State &state) {
@@ -203,6 +204,7 @@ int main(int argc, char **argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
+    unsetenv("WAYLAND_DISPLAY"); // a window could not be as high as the display
     start_library();
     benchmark::RunSpecifiedBenchmarks();
 }

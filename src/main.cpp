@@ -29,7 +29,7 @@ void edit_loaded_map() {
     std::puts("32-bit Protected mode\nKorvo V1.01");
     std::fflush(stdout);
     start_library();
-    set_screen_mode(GFX_AUTODETECT);
+    set_screen_mode();
     set_window_title("Korvo - DirectX version");
     watch_display_switches();
     map_editor_screen();

@@ -72,7 +72,7 @@ bool select_map_to_load() { return select_file("Load a korvo file:", editor.map_
 bool load_selected_map() {
     editor.error_code = load_map(project, editor.map_file_name);
     if (editor.error_code != ERROR_NONE) return false;
-    set_screen_mode(GFX_AUTODETECT);
+    set_screen_mode();
     return true;
 }
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr POINT MAX_SCREEN{7680, 4320};
-constexpr POINT USUAL_SCREEN{640, 480};
-constexpr POINT SMALL_MAP_SCREEN{320, 240};
-
 struct LOAD_FAILURE {
     ERROR_CODE code;
 };
@@ -94,16 +90,6 @@ MAP_HEADER read_mphd(PROJECT &project, CHUNK &chunk) {
     require(contains({1, MAX_BLOCK_STRUCTURES}, header.block_structure_count));
     require(contains({1, BLOCK_GFX_SIZE / gfx_size(project)}, header.block_gfx_count));
     return header;
-}
-
-// A map that would not fill the usual screen opens in a smaller one. It goes by the sizes read so far.
-void fit_screen(PROJECT &project, POINT size, int panel_height) {
-    if (!contains({MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, MAX_SCREEN.x, MAX_SCREEN.y}, size)) size = USUAL_SCREEN;
-    set_screen_size(project, size.x, size.y);
-    if (panel_height == SMALL_PANEL || panel_height == LARGE_PANEL) project.panel_height = panel_height;
-    if ((size.x == USUAL_SCREEN.x && project.map_width * project.block_width < size.x) ||
-        (size.y == USUAL_SCREEN.y && project.map_height * project.block_height < size.y))
-        set_screen_size(project, SMALL_MAP_SCREEN.x, SMALL_MAP_SCREEN.y);
 }
 
 BRUSH read_brush(CHUNK &chunk) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr POINT MAX_SCREEN{7680, 4320};
+constexpr POINT SMALL_MAP_SCREEN{320, 240};
 constexpr int LARGE_PANEL_FROM_WIDTH = 640;
 constexpr int MAX_NEW_MAP_SIDE = 8000;
 
@@ -15,6 +17,15 @@ void set_screen_size(PROJECT &project, int width, int height) {
     project.screen_width = width;
     project.screen_height = height;
     project.panel_height = panel_height_for(width);
+}
+
+void fit_screen(PROJECT &project, POINT size, int panel_height) {
+    if (!contains({MIN_SCREEN_WIDTH, MIN_SCREEN_HEIGHT, MAX_SCREEN.x, MAX_SCREEN.y}, size)) size = USUAL_SCREEN;
+    set_screen_size(project, size.x, size.y);
+    if (panel_height == SMALL_PANEL || panel_height == LARGE_PANEL) project.panel_height = panel_height;
+    if ((size.x == USUAL_SCREEN.x && project.map_width * project.block_width < size.x) ||
+        (size.y == USUAL_SCREEN.y && project.map_height * project.block_height < size.y))
+        set_screen_size(project, SMALL_MAP_SCREEN.x, SMALL_MAP_SCREEN.y);
 }
 
 void reset_ui_colours(PROJECT &project) {

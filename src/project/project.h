@@ -4,6 +4,7 @@
 
 #include "project/anim_data.h"
 #include "project/errors.h"
+#include "project/geometry.h"
 #include "project/pixels.h"
 #include "project/records.h"
 
@@ -12,6 +13,7 @@
 
 constexpr int MIN_SCREEN_WIDTH = 320;
 constexpr int MIN_SCREEN_HEIGHT = 200;
+constexpr POINT USUAL_SCREEN{640, 480};
 constexpr int SMALL_PANEL = 16;
 constexpr int LARGE_PANEL = 32;
 constexpr int NO_ANIM = -1;
@@ -85,6 +87,10 @@ inline int anim_count(const PROJECT &project) { return project.anim_data.count; 
 // Also sets the panel height that goes with the width.
 void set_screen_size(PROJECT &project, int width, int height);
 int panel_height_for(int screen_width);
+
+// The screen that a map opens in. An unusable size becomes the usual one, and a map that would not fill
+// that gets a smaller one. It goes by the sizes that the project has so far.
+void fit_screen(PROJECT &project, POINT size, int panel_height);
 
 void reset_ui_colours(PROJECT &project);
 

@@ -1,8 +1,5 @@
 #include "project/map_writer.h"
-#include "screens/driver/korvo.h"
-#include "support/sample_maps.h"
-
-#include <gtest/gtest.h>
+#include "screens/checks.h"
 
 namespace {
 
@@ -60,6 +57,17 @@ void load_with_button(KORVO &korvo, const std::string &name) {
 void dismiss(KORVO &korvo, const std::string &message) {
     EXPECT_TRUE(korvo.shows(message)) << message;
     korvo.press("o");
+}
+
+// From the map editor.
+void open_mode_selector(KORVO &korvo) {
+    korvo.click_on("SCREEN");
+    dismiss(korvo, "WARNING: Best to save your map");
+}
+
+void pick_mode(KORVO &korvo, const std::vector<std::string> &choices) {
+    for (const std::string &choice : choices) korvo.click_on(choice);
+    korvo.click_on("OK");
 }
 
 // The arrow is white within a black outline.
@@ -156,6 +164,34 @@ TEST(Start, EndsWhenNoDepthCanBeHad) {
     KORVO korvo(sample_map(32), {.refused_depths = {32, 16, 15}});
     EXPECT_EQ(korvo.exit_status(), FAILED);
     EXPECT_NE(korvo.console().find("Can't set screen"), std::string::npos);
+}
+
+TEST(Start, UnderWaylandEveryModeIsAWindow) {
+    EXPECT_FALSE(KORVO(sample_map()).is_windowed());
+
+    KORVO korvo(sample_map(), {.wayland_display = "wayland-0"});
+    EXPECT_TRUE(korvo.is_windowed());
+    open_mode_selector(korvo);
+    pick_mode(korvo, {"Auto fullscreen", "320x240"});
+    EXPECT_EQ(screen_size(korvo), (POINT{320, 240}));
+    EXPECT_TRUE(korvo.is_windowed());
+}
+
+// The display is 800x600.
+TEST(Start, AStoredSizeThatDoesNotFitTheDisplayGivesWayToTheUsualOne) {
+    const struct {
+        POINT stored;
+        const char *wayland_display;
+        POINT screen;
+    } cases[]{
+        {{800, 600}, "", {800, 600}},          {{801, 600}, "", {640, 480}},          {{320, 601}, "", {640, 480}},
+        {{800, 599}, "wayland-0", {800, 599}}, {{800, 600}, "wayland-0", {640, 480}},
+    };
+    for (const auto &[stored, wayland_display, screen] : cases) {
+        KORVO korvo(marked_map(16, stored), {.wayland_display = wayland_display});
+        EXPECT_EQ(screen_size(korvo), screen);
+        EXPECT_TRUE(korvo.look().has_text("SAVE", {84, screen.y - 11}));
+    }
 }
 
 TEST(Quit, EscapeAndExitAskFirst) {
@@ -304,9 +340,7 @@ TEST(ModeSelector, GivesANewMapItsScreenAndDepth) {
     KORVO korvo;
     korvo.start();
     korvo.click_on("NEW");
-    korvo.click_on("640x480");
-    korvo.click_on("24 bpp");
-    korvo.click_on("OK");
+    pick_mode(korvo, {"640x480", "24 bpp"});
     EXPECT_EQ(korvo.screen_depth(), 24);
     EXPECT_TRUE(korvo.look().has_text(NEW_MAP_TITLE, {160 + 12, 140 + 12}));
     korvo.press("o");
@@ -336,16 +370,44 @@ TEST(ModeSelector, TheScreenButtonChangesTheSizeAndResetsTheColoursButKeepsTheDe
     PROJECT map = marked_map(24);
     map.ui_light_colour = sample_pixel(map, 5);
     KORVO korvo(map);
-    korvo.click_on("SCREEN");
-    dismiss(korvo, "WARNING: Best to save your map");
-    korvo.click_on("640x480");
-    korvo.click_on("16 bpp");
-    korvo.click_on("OK");
+    open_mode_selector(korvo);
+    pick_mode(korvo, {"640x480", "16 bpp"});
     EXPECT_EQ(screen_size(korvo), (POINT{640, 480}));
     EXPECT_EQ(korvo.screen_depth(), 24);
     EXPECT_TRUE(korvo.look().is_all(FIRST_CELL, sample_colour(3)));
     EXPECT_TRUE(korvo.look().has_text("BLOCKS", {144, 453}, BLACK, WHITE));
     EXPECT_EQ(korvo.save().colour_depth, 24);
+}
+
+TEST(ModeSelector, AModeThatCannotBeSetLeavesTheScreenAndTheMapAsTheyWere) {
+    PROJECT map = marked_map(8);
+    map.ui_light_colour = sample_pixel(map, 215);
+    KORVO korvo(map);
+    const std::string file = file_contents(korvo.directory / KORVO::MAP_NAME);
+    const SCREENSHOT before = clear_view(korvo);
+    for (const std::vector<std::string> &choices : {std::vector{"1024x768"s}, {"Auto windowed", "800x600"}}) {
+        open_mode_selector(korvo);
+        pick_mode(korvo, choices);
+        dismiss(korvo, "Can't set screen");
+        EXPECT_TRUE(clear_view(korvo).equals(before));
+        EXPECT_FALSE(korvo.is_windowed());
+    }
+    korvo.save();
+    EXPECT_TRUE(file_contents(korvo.directory / KORVO::MAP_NAME) == file);
+}
+
+TEST(ModeSelector, AsksAgainWhenTheModeForANewMapCannotBeSet) {
+    KORVO korvo;
+    korvo.start({}, {.refused_depths = {24, 16, 15}});
+    korvo.press("n");
+    pick_mode(korvo, {"640x480", "24 bpp"});
+    dismiss(korvo, "Can't set screen");
+    EXPECT_TRUE(korvo.shows("Graphics Mode"));
+    korvo.click_on("Cancel");
+    korvo.press("o");
+    const PROJECT map = korvo.save();
+    EXPECT_EQ(map.colour_depth, 8);
+    EXPECT_EQ((POINT{map.screen_width, map.screen_height}), (POINT{320, 200}));
 }
 
 TEST(Load, TheQuestionAndTheButtonBothOpenAMapInItsMode) {

@@ -152,6 +152,7 @@ void KORVO::start(const std::vector<std::string> &arguments, const START_OPTIONS
     session->program = spawn(command, session->files / "console", [&] {
         std::filesystem::current_path(directory.path);
         setenv("DISPLAY", options.with_display ? session->display_name.c_str() : "", 1);
+        setenv("WAYLAND_DISPLAY", options.wayland_display, 1);
         setenv("HOME", directory.path.c_str(), 1); // no settings of the user's
         setenv("PATH", "", 1);                     // no xmessage, so the library's messages reach the console
         setenv("LD_PRELOAD", KORVO_PROBE, 1);
@@ -267,6 +268,7 @@ SCREENSHOT KORVO::look() {
 }
 
 int KORVO::screen_depth() { return session->probe->screen_depth; }
+bool KORVO::is_windowed() { return session->probe->windowed; }
 
 void KORVO::set_limit(int resource, rlim_t limit) {
     const rlimit limits{limit, RLIM_INFINITY};

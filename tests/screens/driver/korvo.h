@@ -14,6 +14,7 @@ enum BUTTON { LEFT_BUTTON = 1, RIGHT_BUTTON = 3 };
 struct START_OPTIONS {
     bool with_display = true;
     std::vector<int> refused_depths = {};
+    const char *wayland_display = "";
 };
 
 struct KORVO {
@@ -50,6 +51,7 @@ struct KORVO {
     SCREENSHOT look();
     bool shows(const std::string &text) { return look().has_text(text); }
     int screen_depth();
+    bool is_windowed();
 
     // RLIMIT_FSIZE stands in for a full disk. RLIM_INFINITY lifts a limit.
     void set_limit(int resource, rlim_t limit);

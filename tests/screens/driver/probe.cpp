@@ -64,6 +64,7 @@ void count_pass() {
     probe().mouse_y = y;
     probe().mouse_buttons = buttons;
     probe().screen_depth = bitmap_color_depth(screen);
+    probe().windowed = is_windowed_mode();
     probe().window = _xwin.window;
     probe().answered = asked;
 }

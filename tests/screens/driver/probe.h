@@ -15,6 +15,7 @@ struct PROBE {
     std::atomic<int> mouse_y;
     std::atomic<int> mouse_buttons;
     std::atomic<int> screen_depth;
+    std::atomic<bool> windowed;
     std::atomic<unsigned long> window;
 
     // Bit n makes every mode of n bits fail, which no mode does under Xvfb.
