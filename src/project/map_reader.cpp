@@ -5,6 +5,7 @@
 #include "project/map_format.h"
 #include "project/scrolling.h"
 #include "project/text.h"
+#include "project/ui_colours.h"
 
 #include <new>
 

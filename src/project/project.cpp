@@ -1,5 +1,7 @@
 #include "project/project.h"
 
+#include "project/ui_colours.h"
+
 #include <new>
 
 namespace {
@@ -26,11 +28,6 @@ void fit_screen(PROJECT &project, POINT size, int panel_height) {
     if ((size.x == USUAL_SCREEN.x && project.map_width * project.block_width < size.x) ||
         (size.y == USUAL_SCREEN.y && project.map_height * project.block_height < size.y))
         set_screen_size(project, SMALL_MAP_SCREEN.x, SMALL_MAP_SCREEN.y);
-}
-
-void reset_ui_colours(PROJECT &project) {
-    project.ui_light_colour = white_pixel(project.colour_depth);
-    project.ui_dark_colour = 0;
 }
 
 void free_map(PROJECT &project) {

@@ -92,8 +92,6 @@ int panel_height_for(int screen_width);
 // that gets a smaller one. It goes by the sizes that the project has so far.
 void fit_screen(PROJECT &project, POINT size, int panel_height);
 
-void reset_ui_colours(PROJECT &project);
-
 // Leaves no map. The screen mode, the scroll positions and the block clipboard stay.
 void free_map(PROJECT &project);
 

@@ -1,6 +1,7 @@
 #include "project/tiles.h"
 
 #include "project/graphics.h"
+#include "project/ui_colours.h"
 
 namespace {
 
@@ -32,13 +33,10 @@ void store_tile(PROJECT &project, int gfx, const PICTURE &picture, RECT tile) {
 }
 
 void adopt_colour_map(PROJECT &project, const COLOUR_MAP &colour_map) {
-    const auto brightness = [](COLOUR colour) { return colour.red + colour.green + colour.blue; };
-    const auto *brightest = std::ranges::max_element(colour_map, {}, brightness);
     project.colour_map = colour_map;
-    if (brightness(*brightest) > 0) project.ui_light_colour = brightest - colour_map.begin();
-    // One entry for both would make every text invisible, as with a palette that begins with white.
-    if (project.ui_dark_colour == project.ui_light_colour)
-        project.ui_dark_colour = std::ranges::min_element(colour_map, {}, brightness) - colour_map.begin();
+    const PIXEL brightest = brightest_entry(colour_map);
+    const PIXEL light = brightness(colour_map[brightest]) > 0 ? brightest : project.ui_light_colour;
+    set_ui_colours(project, {light, project.ui_dark_colour});
 }
 
 } // namespace

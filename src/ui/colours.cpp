@@ -1,5 +1,6 @@
 #include "ui/colours.h"
 
+#include "project/ui_colours.h"
 #include "ui/state.h"
 
 #include <allegro.h>
@@ -20,6 +21,12 @@ COLOUR components_of(int colour, int depth) {
 }
 
 bool screen_is_indexed() { return screen->vtable->color_depth == INDEXED_DEPTH; }
+
+// `makecol` never gives entry 0, so it finds nothing but black in a palette whose only light entry is that one.
+COLOUR_PAIR dialog_colours() {
+    const COLOUR_PAIR nearest{static_cast<PIXEL>(makecol(255, 255, 255)), static_cast<PIXEL>(makecol(0, 0, 0))};
+    return screen_is_indexed() ? readable_pair(nearest, project.colour_map) : nearest;
+}
 
 } // namespace
 
@@ -52,13 +59,8 @@ void set_editor_palette() {
     if (screen_is_indexed()) set_mouse_sprite(nullptr);
 }
 
-int dialog_black() { return makecol(0, 0, 0); }
-
-int dialog_white() {
-    // `makecol` never gives entry 0, so it finds nothing but black in a palette whose only light entry is that one.
-    const int white = makecol(255, 255, 255);
-    return white == dialog_black() ? light() : white;
-}
+int dialog_black() { return static_cast<int>(dialog_colours().dark); }
+int dialog_white() { return static_cast<int>(dialog_colours().light); }
 
 void set_gui_colours() {
     gui_fg_color = dialog_black();

@@ -1,5 +1,6 @@
 #include "ui/screen_mode.h"
 
+#include "project/ui_colours.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/state.h"

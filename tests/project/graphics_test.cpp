@@ -1,6 +1,7 @@
 #include "project/gfx_operations.h"
 #include "project/graphics.h"
 #include "project/tiles.h"
+#include "project/ui_colours.h"
 #include "support/sample_maps.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,19 @@ TEST(Import, An8BitMapTakesTheColoursAndItsLightFromThePicture) {
     EXPECT_EQ(import_tiles(map, picture, IMPORT_MODE::APPEND).imported, 1);
     EXPECT_EQ(map.colour_map, picture.colour_map);
     EXPECT_EQ(map.ui_light_colour, 7);
+}
+
+TEST(Import, TheDarkColourChangesOnlyWhenItIsTooLikeTheLightOne) {
+    const std::pair<COLOUR, PIXEL> cases[]{
+        {{248, 248, 248}, 2}, {{252, 252, 0}, 2}, {MAGENTA, 0}, {{128, 128, 128}, 0}};
+    for (const auto &[first_entry, dark] : cases) {
+        PROJECT map = sample_map(8);
+        PICTURE picture = plain_picture(16, 16, 1);
+        picture.colour_map = {first_entry, WHITE};
+        EXPECT_EQ(import_tiles(map, picture, IMPORT_MODE::APPEND).imported, 1);
+        EXPECT_EQ(map.ui_light_colour, 1);
+        EXPECT_EQ(map.ui_dark_colour, dark) << brightness(first_entry);
+    }
 }
 
 TEST(Import, ThatDoesNotFitChangesNothing) {

@@ -379,6 +379,26 @@ TEST(ModeSelector, TheScreenButtonChangesTheSizeAndResetsTheColoursButKeepsTheDe
     EXPECT_EQ(korvo.save().colour_depth, 24);
 }
 
+TEST(ModeSelector, TheScreenButtonKeepsTextsReadableOnAShortPalette) {
+    // With white as entry 0, the two default colours are readable as they are, though the other way round.
+    for (const auto &[white_entry, light] : {std::pair{7, 7}, {0, 255}}) {
+        PROJECT map = sample_map(8);
+        map.colour_map = {};
+        map.colour_map[white_entry] = WHITE;
+        map.ui_light_colour = white_entry;
+        map.ui_dark_colour = 1;
+        KORVO korvo(map);
+        open_mode_selector(korvo);
+        pick_mode(korvo, {"320x240"});
+        korvo.press("Escape");
+        EXPECT_TRUE(korvo.shows("Sure you want to quit?"));
+        korvo.press("c");
+        const PROJECT saved = korvo.save();
+        EXPECT_EQ(saved.ui_light_colour, light);
+        EXPECT_EQ(saved.ui_dark_colour, 0);
+    }
+}
+
 TEST(ModeSelector, AModeThatCannotBeSetLeavesTheScreenAndTheMapAsTheyWere) {
     PROJECT map = marked_map(8);
     map.ui_light_colour = sample_pixel(map, 215);
