@@ -3,7 +3,6 @@
 #include "mapedit/map_view.h"
 #include "mapedit/panel.h"
 #include "project/side_files.h"
-#include "project/text.h"
 #include "ui/dialogs.h"
 #include "ui/picture_files.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 enum ANSWER { EXPORT, CANCEL };
 
-// Gives the blocks per row of the sheet, unless the user cancels. The ticks are kept either way.
+// Gives the blocks per row of the sheet, unless the user cancels or mistypes it. The ticks are kept either way.
 std::optional<int> ask_what_to_export() {
     EDIT_TEXT per_row_text = edit_text("20");
     auto &ticks = editor.export_ticks;
@@ -35,7 +34,9 @@ std::optional<int> ask_what_to_export() {
         button_item({240, 160, 64, 16}, "&Cancel", CANCEL),
     };
     if (run_dialog(export_dialog) != EXPORT) return std::nullopt;
-    return parse_decimal(per_row_text.data());
+    if (!ticks.sheet) return 0;
+    const auto per_row = read_numbers({per_row_text});
+    return per_row ? std::optional(per_row->front()) : std::nullopt;
 }
 
 void draw_gfx_sheet(BITMAP *sheet, int per_row) {

@@ -1,7 +1,6 @@
 #include "mapedit/layer_tools.h"
 
 #include "project/layers.h"
-#include "project/text.h"
 #include "ui/dialogs.h"
 #include "ui/drawing.h"
 
@@ -67,5 +66,6 @@ void resize_map_dialog() {
         if (answer == RESIZE) break;
         if (answer != ESCAPED) anchor = answer == anchor ? CENTRE : static_cast<ANCHOR>(answer);
     }
-    accepted(resize_map(project, parse_decimal(map_width_text.data()), parse_decimal(map_height_text.data()), anchor));
+    if (const auto size = read_numbers({map_width_text, map_height_text}))
+        accepted(resize_map(project, size->at(0), size->at(1), anchor));
 }

@@ -46,9 +46,10 @@ std::optional<MAP_SIZES> ask_map_sizes() {
         edit_item({256, 68, 49, 8}, map_height_text, NUMBER_FIELD),
         text_item({16, 96, 60, 8}, "V1.01 Please read the 'readme.txt'"),
     };
-    if (run_dialog(new_map_dialog) == CANCEL) return std::nullopt;
-    return MAP_SIZES{parse_decimal(map_width_text.data()), parse_decimal(map_height_text.data()),
-                     parse_decimal(block_width_text.data()), parse_decimal(block_height_text.data())};
+    while (run_dialog(new_map_dialog) != CANCEL)
+        if (const auto sizes = read_numbers({map_width_text, map_height_text, block_width_text, block_height_text}))
+            return MAP_SIZES{sizes->at(0), sizes->at(1), sizes->at(2), sizes->at(3)};
+    return std::nullopt;
 }
 
 // Sizes that are out of range are no failure, but they leave no map.

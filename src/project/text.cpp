@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 namespace {
 
@@ -17,23 +16,20 @@ std::string last_digits(std::uint32_t value, int count, unsigned base) {
     return digits;
 }
 
-} // namespace
-
-int parse_decimal(std::string_view text) {
-    std::int64_t value = 0;
-    for (const char character : text)
-        value = std::clamp<std::int64_t>(value * 10 + static_cast<signed char>(character) - '0', INT_MIN, INT_MAX);
-    return static_cast<int>(value);
-}
-
-std::optional<std::uint32_t> parse_hex(std::string_view text) {
+template <typename NUMBER> std::optional<NUMBER> parse_digits(std::string_view text, int base) {
     if (text.empty()) return 0;
-    std::uint32_t value = 0;
+    NUMBER value = 0;
     const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, 16);
-    if (error != std::errc{} || stop != end) return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    if (error != std::errc{} || stop != end || text.front() == '-') return std::nullopt;
     return value;
 }
+
+} // namespace
+
+std::optional<int> parse_decimal(std::string_view text) { return parse_digits<int>(text, 10); }
+
+std::optional<std::uint32_t> parse_hex(std::string_view text) { return parse_digits<std::uint32_t>(text, 16); }
 
 std::string decimal_digits(int value, int count) { return last_digits(std::max(value, 0), count, 10); }
 

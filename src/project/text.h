@@ -8,10 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// No character is refused: each counts by its distance from '0'. A value beyond an int stops at its limit.
-int parse_decimal(std::string_view text);
-
-// An empty text is 0; one with any other character than a hexadecimal digit has no value.
+// An empty text is 0; one with any other character than a digit has no value.
+std::optional<int> parse_decimal(std::string_view text);
 std::optional<std::uint32_t> parse_hex(std::string_view text);
 
 // The last `count` digits, with leading zeros.

@@ -84,6 +84,19 @@ EDIT_TEXT edit_text(std::string_view text) {
     return buffer;
 }
 
+std::optional<std::vector<int>> read_numbers(std::initializer_list<EDIT_TEXT> fields) {
+    std::vector<int> numbers;
+    for (const EDIT_TEXT &field : fields) {
+        const std::optional<int> number = parse_decimal(field.data());
+        if (!number) {
+            show_message("Numbers can hold only digits (0-9)");
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
 DIALOG box_item(PLACE place) { return make_item(d_box_proc, place); }
 
 DIALOG text_item(PLACE place, const char *text) { return make_item(d_text_proc, place, text); }

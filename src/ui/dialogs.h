@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ using EDIT_TEXT = std::array<char, EDIT_TEXT_SIZE>;
 EDIT_TEXT edit_text(std::string_view text);
 
 constexpr int NUMBER_FIELD = 4; // characters
+
+// The numbers in these fields. If one holds anything but digits, the user is told and there are none.
+std::optional<std::vector<int>> read_numbers(std::initializer_list<EDIT_TEXT> fields);
 
 // An item's place within its dialog.
 struct PLACE {

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
-TEST(Text, DecimalTextsCountEveryCharacterAndNeverWrap) {
-    const std::pair<const char *, int> cases[]{
-        {"8000", 8000}, {"0016", 16}, {"", 0}, {"1a", 59}, {"-1", -29}, {"~~~~", 86658}, {"€€€€", INT_MIN},
-    };
-    for (const auto &[text, value] : cases) EXPECT_EQ(parse_decimal(text), value) << text;
+TEST(Text, DecimalTextsHoldNothingButDigits) {
+    EXPECT_EQ(parse_decimal("8000"), 8000);
+    EXPECT_EQ(parse_decimal("0016"), 16);
+    EXPECT_EQ(parse_decimal(""), 0);
+    for (const char *text : {"1a", "10 ", " 10", "1.5", "-1", "-0", "+1", "~~~~", "€€€€"})
+        EXPECT_EQ(parse_decimal(text), std::nullopt) << text;
 }
 
 TEST(Text, HexTextsAreTheNumberAsTyped) {

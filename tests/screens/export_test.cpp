@@ -200,7 +200,7 @@ TEST(Export, AFullDiskGivesTheWarningAndLeavesNoHalfFile) {
 
 TEST(Export, AnImpossibleSheetFailsAlone) {
     // 4096 blocks are one pixel wider than a TGA file can be.
-    for (const char *per_row : {"0", "-1", "4096"}) {
+    for (const char *per_row : {"0", "", "4096"}) {
         SCOPED_TRACE(per_row);
         KORVO korvo(sample_map());
         open_export(korvo, {MAR, TGA});
@@ -209,6 +209,21 @@ TEST(Export, AnImpossibleSheetFailsAlone) {
         EXPECT_TRUE(korvo.shows(WARNING));
         EXPECT_EQ(exported_names(korvo), NAMES{"A.MAR"});
     }
+}
+
+TEST(Export, AMistypedBlocksPerRowIsRefusedOnlyWhenTheSheetIsTicked) {
+    KORVO korvo(sample_map());
+    open_export(korvo, {MAR});
+    korvo.fill_in(PER_ROW_FIELD, "-1");
+    export_as(korvo, "A");
+
+    open_export(korvo, {TGA});
+    korvo.fill_in(PER_ROW_FIELD, "-1");
+    korvo.click_on("Export");
+    EXPECT_TRUE(korvo.shows("only digits"));
+    korvo.press("o");
+    EXPECT_FALSE(korvo.shows("Type generic name"));
+    EXPECT_EQ(exported_names(korvo), NAMES{"A.MAR"});
 }
 
 TEST(AuthorTexts, SurviveASaveAndALoad) {

@@ -380,13 +380,13 @@ TEST(Resize, ShowsTheTopLeftCornerAndLeavesNothingToUndo) {
     EXPECT_EQ(block_shown(shot, {3, 2}), 7);
 }
 
-TEST(Resize, ASizeOutOfRangeLeavesTheMapAsItWas) {
+TEST(Resize, ASizeOutOfRangeOrMistypedLeavesTheMapAsItWas) {
     const PROJECT map = numbered_map();
     KORVO korvo(map);
-    // Letters count as large digits: "z000" is 74000.
     for (const auto &[width, height, message] : {std::array{"15", "7", "Map width too small (min 16)"},
                                                  {"16", "7", "Map height too small (min 8)"},
-                                                 {"z000", "8", "Not enough memory to do this"}}) {
+                                                 {"50r", "8", "only digits"},
+                                                 {"16", "10 ", "only digits"}}) {
         open_resize(korvo, width, height);
         accept_resize(korvo);
         EXPECT_TRUE(korvo.shows(message)) << message;

@@ -285,7 +285,10 @@ TEST(NewMap, EachBadSizeIsNamedAndTheQuestionReturns) {
     dismiss(korvo, "This will erase the current project!");
     open_new_map_dialog(korvo);
     korvo.fill_in(BLOCK_WIDTH_FIELD, "7");
-    korvo.fill_in(MAP_WIDTH_FIELD, "r000"); // 66000, whose low 16 bits would pass
+    korvo.fill_in(MAP_WIDTH_FIELD, "1.5");
+    korvo.click_on("OK");
+    dismiss(korvo, "only digits");
+    korvo.fill_in(MAP_WIDTH_FIELD, "8001");
     korvo.click_on("OK");
     dismiss(korvo, "Block width too small (min 8)");
     dismiss(korvo, "Map width too big (max 8000)");
