@@ -98,6 +98,7 @@ void on_display_switch_in() { editor.redraw_request = true; }
 void start_library() {
     if (allegro_init() != 0) give_up();
     install_keyboard();
+    three_finger_flag = FALSE; // or Ctrl+Alt+End would end Korvo without asking
     install_mouse();
     install_timer();
     // In any other locale than UTF-8 the library would replace every character beyond ASCII in a file name.

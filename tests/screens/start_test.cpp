@@ -211,6 +211,12 @@ TEST(Quit, EscapeAndExitAskFirst) {
     EXPECT_EQ(korvo.exit_status(), 0);
 }
 
+TEST(Quit, ControlAltEndDoesNothing) {
+    KORVO korvo(sample_map());
+    for (const char *key : {"Control_L", "Alt_L", "End"}) korvo.hold(key);
+    EXPECT_TRUE(korvo.shows("SAVE"));
+}
+
 TEST(Quit, KeysPressedEarlierDoNotAnswerADialog) {
     KORVO korvo(sample_map());
     korvo.press("o");
