@@ -59,8 +59,7 @@ void grid_click(POINT click, ACTION mode) {
 
 // True for the button that leaves the screen.
 bool gfx_picker_click(POINT click, ACTION &mode) {
-    const int row_end = (pixel_to_grid(click).y + 1) * project.block_height;
-    if (row_end < bar_top()) grid_click(click, mode);
+    if (on_drawn_cell(GFX_PICKER, click)) grid_click(click, mode);
     const std::optional<ACTION> action = click.y > bar_top() ? bar_hit_test(BAR, click.x) : std::nullopt;
     if (!action) return false;
     switch (*action) {

@@ -25,6 +25,9 @@ PAGE page_of(PICKER picker) {
 // On a scrolled page the "<" cell hides this item.
 int item_in_first_cell(const PAGE &page) { return std::max(page.scroll - 1, 0); }
 
+// The one after the last item. It may lie beyond the page.
+int end_cell_of(const PAGE &page) { return page.item_count - item_in_first_cell(page); }
+
 void draw_item(ITEMS items, int item, POINT at) {
     if (items == ITEMS::GRAPHICS) draw_block_gfx(item, screen, at);
     else draw_block_structure(items == ITEMS::ANIMS ? anim_picture(project, item) : item, at);
@@ -40,13 +43,20 @@ void draw_picker(PICKER picker) {
 
     const auto corner = [&](int cell) { return grid_cell_corner(picker.top, cell); };
     const int first = item_in_first_cell(page);
-    const int end_cell = page.item_count - first;
+    const int end_cell = end_cell_of(page);
     for (int cell = 0; cell < std::min(end_cell, page.cell_count); ++cell)
         draw_item(picker.items, first + cell, corner(cell));
 
     if (page.scroll > 0) draw_letter_cell("<", corner(0));
     if (page.item_count - page.scroll > page.cell_count) draw_letter_cell(">", corner(page.cell_count - 1));
     if (end_cell < page.cell_count) draw_letter_cell("E", corner(end_cell));
+}
+
+bool on_drawn_cell(PICKER picker, POINT at) {
+    const PAGE page = page_of(picker);
+    const int cell = grid_hit_test(picker.top, at);
+    return cell < page.cell_count && cell <= end_cell_of(page) &&
+           contains(block_rect(grid_cell_corner(picker.top, cell)), at);
 }
 
 PICKER_HIT picker_hit_test(PICKER picker, POINT click) {

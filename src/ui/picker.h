@@ -24,6 +24,9 @@ struct PICKER_HIT {
 // Neither clears the screen nor hides the pointer.
 void draw_picker(PICKER picker);
 
+// Whether `draw_picker` puts an item or a letter there.
+bool on_drawn_cell(PICKER picker, POINT at);
+
 // Turns the page if the click asks for it, and leaves the drawing to the caller.
 PICKER_HIT picker_hit_test(PICKER picker, POINT click);
 

@@ -475,6 +475,34 @@ TEST(GraphicsPicker, DeleteAsksOnlyAboutAGraphicInUse) {
     for (int block = 0; const int sample : {0, 2, 0, 4}) EXPECT_TRUE(shows_sample(korvo, picker_cell(block++), sample));
 }
 
+TEST(GraphicsPicker, AClickOnBlankScreenNeitherDeletesNorTurnsThePage) {
+    // A page has 26 columns that end at x 623, and 17 rows that end at y 441, above the large panel's room.
+    constexpr int CELLS = 26 * 17;
+    const std::pair<int, std::vector<POINT>> cases[]{{500, {{624, 10}, {70, 442}}}, {CELLS - 2, {{623, 441}}}};
+    for (const auto &[gfx_count, clicks] : cases) {
+        PROJECT map = sample_map(16, gfx_count, {50, 40, 24, 26});
+        map.block_structures.resize(1);
+        set_screen_size(map, 640, 480);
+        KORVO korvo(map);
+        korvo.press("2");
+        korvo.click_on("GRAPHICS");
+        korvo.click_on("Delete");
+        expect_no_effect(korvo, clicks);
+        korvo.press("Escape");
+        EXPECT_EQ(block_gfx_count(leave_and_save(korvo)), gfx_count);
+    }
+}
+
+TEST(GraphicsPicker, ARowThatTouchesTheBarTakesClicks) {
+    PROJECT map = sample_map(16, 300);
+    set_screen_size(map, 320, 240);
+    KORVO korvo(map);
+    korvo.press("2");
+    korvo.click({GRAPHICS_BUTTON.x, 232});
+    korvo.click({319, 223});
+    EXPECT_TRUE(shows_letter(korvo, gfx_cell(0), "<"));
+}
+
 TEST(GraphicsPicker, ABlockCutBeforeADeletionIsPastedWithItsOwnPicture) {
     KORVO korvo(map_at_block(5));
     korvo.type("2x");
