@@ -23,6 +23,16 @@ struct TEMPORARY {
     fs::path name;
 };
 
+// A rename asks only for the directory's permission. The superuser has every permission, but means it too
+// when a file has none for writing.
+bool is_write_protected(const fs::path &name) {
+    constexpr fs::perms WRITING = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code error;
+    const fs::file_status status = fs::status(name, error);
+    return fs::exists(status) &&
+           (access(name.c_str(), W_OK) != 0 || (status.permissions() & WRITING) == fs::perms::none);
+}
+
 bool sync_to_disk(const fs::path &name) {
     const int descriptor = open(name.c_str(), O_RDONLY);
     if (descriptor < 0) return false;
@@ -47,7 +57,7 @@ bool duplicate(const fs::path &file, const fs::path &copy) {
 // A backup that cannot be made does not stand in the way of saving the work.
 bool move_into_place(const fs::path &written, const fs::path &target, const fs::path &backup) {
     const TEMPORARY previous(backup);
-    const bool have_previous = !backup.empty() && duplicate(target, previous.name);
+    const bool have_previous = !backup.empty() && !is_write_protected(backup) && duplicate(target, previous.name);
     std::error_code error;
     fs::rename(written, target, error);
     if (error) return false;
@@ -69,6 +79,7 @@ ERROR_CODE write_file(const fs::path &name, const std::function<void(std::FILE *
     if (error || !target.has_filename()) return ERROR_OPEN;
     const fs::file_status existing = fs::status(target, error);
     if (fs::exists(existing) && !fs::is_regular_file(existing)) return ERROR_OPEN;
+    if (is_write_protected(target)) return ERROR_OPEN;
 
     const TEMPORARY temporary(target);
     FILE_PTR file(std::fopen(temporary.name.c_str(), "wbx"));

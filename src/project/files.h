@@ -17,6 +17,7 @@ using FILE_PTR = std::unique_ptr<std::FILE, FILE_CLOSER>;
 
 // Gives ERROR_OPEN or ERROR_SAVE on failure. `write_contents` need not check its writes, because the
 // stream remembers a failed one. The replaced file is kept under `backup`, if that is given.
+// A write-protected file is never replaced, under either name.
 ERROR_CODE write_file(const std::filesystem::path &name, const std::function<void(std::FILE *)> &write_contents,
                       const std::filesystem::path &backup = {});
 

@@ -317,6 +317,18 @@ TEST_F(MAP_FILE, AFailedSaveLeavesEveryFileAsItWas) {
     EXPECT_EQ(directory.names(), (std::set{"FOLDER"s, "MAP.BAK"s, "MAP.FMP"s}));
 }
 
+TEST_F(MAP_FILE, AWriteProtectedFileIsNeverReplaced) {
+    map = sample_map();
+    make_file(directory / "OUT.FMP", "previous");
+    make_file(directory / "OUT.BAK", "protected");
+    fs::permissions(directory / "OUT.BAK", fs::perms::owner_read);
+    EXPECT_EQ(save_map(map, directory / "OUT.BAK"), ERROR_OPEN);
+    EXPECT_FALSE(export_colour_map(map, directory / "OUT.BAK"));
+    EXPECT_TRUE(saved().starts_with("FORM"));
+    EXPECT_EQ(file_contents(directory / "OUT.BAK"), "protected");
+    EXPECT_EQ(directory.names(), (std::set{"OUT.BAK"s, "OUT.FMP"s}));
+}
+
 TEST_F(MAP_FILE, SideFilesHoldTheSameRecords) {
     const auto exported = [&](auto export_file) {
         EXPECT_TRUE(export_file(map, directory / "SIDE"));
