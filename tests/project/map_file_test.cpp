@@ -1,4 +1,5 @@
 #include "project/anim_playback.h"
+#include "project/files.h"
 #include "project/map_reader.h"
 #include "project/map_writer.h"
 #include "project/side_files.h"
@@ -137,6 +138,16 @@ TEST_F(MAP_FILE, LoadsEveryValueAndSavesTheSameBytes) {
     EXPECT_EQ(cell_at(map, {38, 29}), anim_cell(0));
     EXPECT_EQ(map.map_layers[2][0], block_cell(1));
     EXPECT_EQ(saved(), form(whole_map()));
+}
+
+TEST_F(MAP_FILE, AllEightBrushesAndLayersComeBack) {
+    map = sample_map();
+    for (int slot = 0; slot < MAX_BRUSHES; ++slot) map.brushes[slot] = {1, 1, {block_cell(slot)}};
+    for (int layer = 0; layer < MAX_LAYERS; ++layer) map.map_layers[layer].assign(layer_size(map), block_cell(layer));
+    const PROJECT full = map;
+    ASSERT_EQ(load(saved()), ERROR_NONE);
+    EXPECT_EQ(map.brushes, full.brushes);
+    EXPECT_EQ(map.map_layers, full.map_layers);
 }
 
 TEST_F(MAP_FILE, ANewMapHasOnlyTheChunksItNeeds) {
@@ -315,6 +326,14 @@ TEST_F(MAP_FILE, AFailedSaveLeavesEveryFileAsItWas) {
     EXPECT_EQ(file_contents(directory / "MAP.FMP"), "previous");
     EXPECT_EQ(file_contents(directory / "MAP.BAK"), "older");
     EXPECT_EQ(directory.names(), (std::set{"FOLDER"s, "MAP.BAK"s, "MAP.FMP"s}));
+}
+
+TEST_F(MAP_FILE, AFinalRenameThatFailsIsAFailedSave) {
+    make_file(directory / "MAP.BAK", "older");
+    const auto take_the_name = [&](std::FILE *) { fs::create_directory(directory / "MAP.FMP"); };
+    EXPECT_EQ(write_file(directory / "MAP.FMP", take_the_name, directory / "MAP.BAK"), ERROR_SAVE);
+    EXPECT_EQ(file_contents(directory / "MAP.BAK"), "older");
+    EXPECT_EQ(directory.names(), (std::set{"MAP.BAK"s, "MAP.FMP"s}));
 }
 
 TEST_F(MAP_FILE, AWriteProtectedFileIsNeverReplaced) {

@@ -130,14 +130,14 @@ TEST(Resize, PlacesEveryLayerByTheAnchor) {
         for (int anchor = 0; anchor < ANCHOR_COUNT; ++anchor) {
             PROJECT map = sample_map(16, 8, {21, 20, 16, 16});
             std::iota(map_array(map).begin(), map_array(map).end(), 1);
-            map.map_layers[4] = map.undo_map = map_array(map);
+            map.map_layers[4] = map.map_layers[7] = map.undo_map = map_array(map);
             const PROJECT old = map;
             ASSERT_EQ(resize_map(map, width, height, static_cast<ANCHOR>(anchor)), REFUSAL::NONE);
             for_each_point(map_bounds(map), [&, x = columns[anchor % 3], y = rows[anchor / 3]](POINT at) {
                 const POINT from{at.x - x + 10, at.y - y + 10};
                 ASSERT_EQ(cell_at(map, at), contains(map_bounds(old), from) ? cell_at(old, from) : 0) << anchor;
             });
-            EXPECT_EQ(map.map_layers[4], map_array(map));
+            for (const int layer : {4, 7}) EXPECT_EQ(map.map_layers[layer], map_array(map));
             EXPECT_TRUE(map.map_layers[1].empty() && map.undo_map.empty());
         }
     }
