@@ -1,7 +1,9 @@
 #include "ui/picture_files.h"
 
 #include "project/files.h"
+#include "project/map_format.h"
 #include "ui/colours.h"
+#include "ui/drawing.h"
 #include "ui/state.h"
 
 #include <csignal>
@@ -21,6 +23,63 @@ struct PICTURE_HEADER {
     int height;
     COLOUR_MAP colour_map;
 };
+
+// All that the library's loaders and its TGA writer call.
+constexpr PACKFILE_VTABLE stream_calls() {
+    PACKFILE_VTABLE calls{};
+    calls.pf_fclose = [](void *) { return 0; };
+    calls.pf_getc = [](void *file) { return getc_unlocked(static_cast<std::FILE *>(file)); };
+    calls.pf_putc = [](int byte, void *file) { return putc_unlocked(byte, static_cast<std::FILE *>(file)); };
+    calls.pf_fread = [](void *bytes, long size, void *file) {
+        return static_cast<long>(std::fread(bytes, 1, size, static_cast<std::FILE *>(file)));
+    };
+    calls.pf_fwrite = [](const void *bytes, long size, void *file) {
+        return static_cast<long>(std::fwrite(bytes, 1, size, static_cast<std::FILE *>(file)));
+    };
+    return calls;
+}
+
+// Lets the library work on a stream of ours, which remembers a failure and a read past its end.
+void lend_stream(std::FILE *file, const std::function<void(PACKFILE *)> &use) {
+    static constexpr PACKFILE_VTABLE CALLS = stream_calls();
+    PACKFILE *stream = pack_fopen_vtable(&CALLS, file);
+    if (!stream) throw std::bad_alloc();
+    use(stream);
+    pack_fclose(stream);
+}
+
+// The LBM loader takes no stream, so this reads the chunks as far as they claim to go. The FORM's length
+// alone would not do, since it may count a last pad byte that a whole picture can lack.
+bool lbm_is_whole(std::FILE *file) {
+    CHUNK_HEADER header{};
+    const auto read_header = [&] { return std::fread(&header, sizeof header, 1, file) == 1; };
+    if (!read_header()) return false;
+    const long form_end = std::ftell(file) + swap32(header.length);
+    std::fseek(file, sizeof(CHUNK_ID), SEEK_CUR);
+    while (std::ftell(file) < form_end && read_header()) {
+        const long length = swap32(header.length);
+        if (std::fseek(file, length - 1, SEEK_CUR) != 0 || std::getc(file) == EOF) return false;
+        std::fseek(file, length % 2, SEEK_CUR);
+    }
+    return true;
+}
+
+// Left to themselves, the loaders make up whatever a file that is cut short lacks.
+BITMAP_PTR load_whole_bitmap(const char *name, PALETTE palette) {
+    const FILE_PTR file(std::fopen(name, "rb"));
+    if (!file) return nullptr;
+    const auto is_named = [name](const char *extension) { return ustricmp(get_extension(name), extension) == 0; };
+    if (is_named("LBM")) return BITMAP_PTR(lbm_is_whole(file.get()) ? load_lbm(name, palette) : nullptr);
+
+    BITMAP_PTR bitmap;
+    lend_stream(file.get(), [&](PACKFILE *stream) {
+        if (is_named("BMP")) bitmap.reset(load_bmp_pf(stream, palette));
+        if (is_named("PCX")) bitmap.reset(load_pcx_pf(stream, palette));
+        if (is_named("TGA")) bitmap.reset(load_tga_pf(stream, palette));
+    });
+    if (std::feof(file.get()) || std::ferror(file.get())) return nullptr;
+    return bitmap;
+}
 
 // The child shares the X connection, which the library's signal handlers would shut down.
 void isolate_child() {
@@ -43,7 +102,7 @@ COLOUR palette_entry_to_colour(RGB entry) {
     isolate_child();
     set_color_depth(project.colour_depth);
     PALETTE palette{};
-    BITMAP *bitmap = load_bitmap(name.c_str(), palette);
+    const BITMAP_PTR bitmap = load_whole_bitmap(name.c_str(), palette);
     if (!bitmap) _exit(EXIT_FAILURE);
 
     PICTURE_HEADER header{bitmap->w, bitmap->h, {}};
@@ -52,7 +111,7 @@ COLOUR palette_entry_to_colour(RGB entry) {
     std::vector<PIXEL> row(bitmap->w);
     for (int y = 0; y < bitmap->h; ++y) {
         for (int x = 0; x < bitmap->w; ++x)
-            row[x] = library_colour_to_pixel(getpixel(bitmap, x, y), project.colour_depth);
+            row[x] = library_colour_to_pixel(getpixel(bitmap.get(), x, y), project.colour_depth);
         put_bytes(pipe, bytes_in(row));
     }
     std::fflush(pipe);
@@ -70,17 +129,6 @@ std::optional<PICTURE> receive_picture(std::FILE *pipe) try {
     return picture;
 } catch (const std::bad_alloc &) {
     return std::nullopt;
-}
-
-// Lets the library write to a stream of ours. Its TGA writer calls nothing else.
-constexpr PACKFILE_VTABLE stream_output() {
-    PACKFILE_VTABLE output{};
-    output.pf_fclose = [](void *) { return 0; };
-    output.pf_putc = [](int byte, void *file) { return putc_unlocked(byte, static_cast<std::FILE *>(file)); };
-    output.pf_fwrite = [](const void *bytes, long size, void *file) {
-        return static_cast<long>(std::fwrite(bytes, 1, size, static_cast<std::FILE *>(file)));
-    };
-    return output;
 }
 
 } // namespace
@@ -103,11 +151,7 @@ std::optional<PICTURE> load_picture(const std::filesystem::path &name) {
 
 bool save_picture(const std::filesystem::path &name, BITMAP *bitmap) {
     const auto write_contents = [bitmap](std::FILE *file) {
-        static constexpr PACKFILE_VTABLE OUTPUT = stream_output();
-        PACKFILE *stream = pack_fopen_vtable(&OUTPUT, file);
-        if (!stream) throw std::bad_alloc();
-        save_tga_pf(stream, bitmap, nullptr);
-        pack_fclose(stream);
+        lend_stream(file, [bitmap](PACKFILE *stream) { save_tga_pf(stream, bitmap, nullptr); });
     };
     return write_file(name, write_contents) == ERROR_NONE;
 }

@@ -1,5 +1,5 @@
 // Picture files, read and written by the library but without its mishaps:
-// its loaders crash or hang on damaged files, and its writer overlooks a full disk.
+// its loaders crash or hang on damaged files and accept cut ones, and its writer overlooks a full disk.
 #pragma once
 
 #include "project/tiles.h"

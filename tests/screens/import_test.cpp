@@ -301,6 +301,17 @@ TEST(Import, TilesThatDoNotAllFitAreRefusedBeforeAnythingIsTouched) {
     }
 }
 
+TEST(DamagedPicture, AFileThatIsCutShortInAnyFormat) {
+    KORVO korvo(sample_map(8));
+    for (const FORMAT &format : {INDEXED_BMP, INDEXED_PCX, INDEXED_LBM, INDEXED_TGA, RGB_PCX}) {
+        SCOPED_TRACE(format.writer);
+        write_picture(korvo, format);
+        const auto file = korvo.directory / format.file;
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) - 2); // the last byte may be padding
+        expect_to_give_up(korvo, format.file);
+    }
+}
+
 // The first is merely refused by the library. The next four crash its loaders, and the last two hang them.
 
 TEST(DamagedPicture, ABmpWithoutItsSignature) { expect_to_survive(RGB_BMP, {{0, "??"}}); }
