@@ -1,7 +1,6 @@
 #include "mapedit/export.h"
 
 #include "mapedit/map_view.h"
-#include "mapedit/panel.h"
 #include "project/side_files.h"
 #include "ui/dialogs.h"
 #include "ui/picture_files.h"

@@ -2,6 +2,7 @@
 
 #include "mapedit/panel.h"
 #include "project/cells.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ void draw_cross(RECT cell) {
     line(screen, left, bottom - 1, right - 1, top, dark());
     line(screen, left, top, right, bottom, light());
     line(screen, left, bottom, right, top, light());
+}
+
+void draw_cell_cursor(POINT view_cell) {
+    if (!editor.grid_flag || view_cell == editor.cursor_cell) return;
+    if (in_whole_row(editor.cursor_cell)) draw_view_cells(rect_at(editor.cursor_cell, 1, 1));
+    editor.cursor_cell = view_cell;
+    if (in_whole_row(view_cell)) draw_cross(block_rect(grid_to_pixel(view_cell)));
 }
 
 } // namespace
@@ -68,11 +76,22 @@ void draw_map_view() {
     update_cell_readout();
 }
 
-void draw_cell_cursor(POINT view_cell) {
-    if (!editor.grid_flag || view_cell == editor.cursor_cell) return;
-    if (in_whole_row(editor.cursor_cell)) draw_view_cells(rect_at(editor.cursor_cell, 1, 1));
-    editor.cursor_cell = view_cell;
-    if (in_whole_row(view_cell)) draw_cross(block_rect(grid_to_pixel(view_cell)));
+void draw_map_editor() {
+    const HIDDEN_POINTER hidden;
+    clear_bitmap(screen);
+    set_editor_palette();
+    draw_button_panel();
+    draw_map_view();
+}
+
+void update_cell_readout() {
+    const POINT pointer = mouse_position();
+    const POINT cell = map_cell_under(pointer);
+    if (cell == editor.status_cell) return;
+    const HIDDEN_POINTER hidden;
+    draw_cell_cursor(pixel_to_grid(pointer));
+    draw_readout(contains(map_area(), pointer) ? std::optional(cell) : std::nullopt);
+    editor.status_cell = cell;
 }
 
 BITMAP_PTR render_map_bitmap() {

@@ -22,7 +22,12 @@ void for_each_anim_in_view(const std::function<void(int anim, POINT pixel)> &vis
 void draw_view_cells(RECT area);
 
 void draw_map_view();
-void draw_cell_cursor(POINT view_cell);
+
+// The whole screen: the view and the panel.
+void draw_map_editor();
+
+// Draws only when the pointer has reached another cell. It moves the X cursor too.
+void update_cell_readout();
 
 // Null when the picture is too large.
 BITMAP_PTR render_map_bitmap();

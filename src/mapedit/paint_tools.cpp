@@ -1,7 +1,6 @@
 #include "mapedit/paint_tools.h"
 
 #include "mapedit/map_view.h"
-#include "mapedit/panel.h"
 #include "project/painting.h"
 #include "project/selection.h"
 #include "ui/dialogs.h"

@@ -1,7 +1,6 @@
 #include "mapedit/panel.h"
 
-#include "mapedit/map_view.h"
-#include "ui/input.h"
+#include "ui/drawing.h"
 
 namespace {
 
@@ -108,6 +107,8 @@ void draw_divider(RANGE columns) {
     fill_rect(on_screen(RECT{columns.first, panel_middle(), columns.last, panel_middle()}), dark());
 }
 
+} // namespace
+
 void draw_readout(std::optional<POINT> cell) {
     const PANEL_LAYOUT &panel = layout();
     draw_box({panel.readout_left, -1});
@@ -131,16 +132,6 @@ void draw_button_panel() {
     draw_label(std::to_string(project.current_layer), panel.layer_digit);
 }
 
-} // namespace
-
-void draw_map_editor() {
-    const HIDDEN_POINTER hidden;
-    clear_bitmap(screen);
-    set_editor_palette();
-    draw_button_panel();
-    draw_map_view();
-}
-
 void draw_brush_buttons() {
     const HIDDEN_POINTER hidden;
     const PANEL_LAYOUT &panel = layout();
@@ -152,16 +143,6 @@ void draw_brush_buttons() {
         draw_text(std::to_string(brush), digit, brush == project.current_brush ? LIGHT_ON_DARK : DARK_ON_LIGHT);
     }
     if (!panel_is_large()) draw_divider(SMALL_SLOT_DIVIDER);
-}
-
-void update_cell_readout() {
-    const POINT pointer = mouse_position();
-    const POINT cell = map_cell_under(pointer);
-    if (cell == editor.status_cell) return;
-    const HIDDEN_POINTER hidden;
-    draw_cell_cursor(pixel_to_grid(pointer));
-    draw_readout(contains(map_area(), pointer) ? std::optional(cell) : std::nullopt);
-    editor.status_cell = cell;
 }
 
 std::optional<PANEL_BUTTON> panel_hit_test(POINT click) {

@@ -1,5 +1,5 @@
-// The map editor's button panel in its two sizes, with the brush slots and the cell readout,
-// and the redraw of the whole map editor screen.
+// The map editor's button panel in its two sizes, with the brush slots and the cell readout.
+// It knows nothing of the view above it.
 #pragma once
 
 #include "project/geometry.h"
@@ -8,11 +8,11 @@
 
 enum class PANEL_BUTTON { NEW, EXIT, LOAD, SAVE, BLOCKS, ANIMS, BRUSHES, RESIZE, SCREEN, EXPORT };
 
-void draw_map_editor();
 void draw_brush_buttons();
 
-// Draws only when the pointer has reached another cell. It moves the X cursor too.
-void update_cell_readout();
+// Neither hides the pointer. Without a cell the readout shows only its letters.
+void draw_button_panel();
+void draw_readout(std::optional<POINT> cell);
 
 // For a click within the panel.
 std::optional<PANEL_BUTTON> panel_hit_test(POINT click);

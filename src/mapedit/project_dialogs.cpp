@@ -1,6 +1,6 @@
 #include "mapedit/project_dialogs.h"
 
-#include "mapedit/panel.h"
+#include "mapedit/map_view.h"
 #include "project/map_reader.h"
 #include "project/map_writer.h"
 #include "project/text.h"
