@@ -56,7 +56,8 @@ bool lbm_is_whole(std::FILE *file) {
     if (!read_header()) return false;
     const long form_end = std::ftell(file) + swap32(header.length);
     std::fseek(file, sizeof(CHUNK_ID), SEEK_CUR);
-    while (std::ftell(file) < form_end && read_header()) {
+    while (std::ftell(file) < form_end && std::ungetc(std::getc(file), file) != EOF) {
+        if (!read_header()) return false;
         const long length = swap32(header.length);
         if (std::fseek(file, length - 1, SEEK_CUR) != 0 || std::getc(file) == EOF) return false;
         std::fseek(file, length % 2, SEEK_CUR);

@@ -312,6 +312,14 @@ TEST(DamagedPicture, AFileThatIsCutShortInAnyFormat) {
     }
 }
 
+TEST(DamagedPicture, AnLbmThatEndsWithinTheHeaderOfItsPixels) {
+    KORVO korvo(sample_map(8));
+    write_picture(korvo, INDEXED_LBM);
+    const auto file = korvo.directory / INDEXED_LBM.file;
+    std::filesystem::resize_file(file, file_contents(file).find("BODY") + 6);
+    expect_to_give_up(korvo, INDEXED_LBM.file);
+}
+
 // The first is merely refused by the library. The next four crash its loaders, and the last two hang them.
 
 TEST(DamagedPicture, ABmpWithoutItsSignature) { expect_to_survive(RGB_BMP, {{0, "??"}}); }
