@@ -243,6 +243,8 @@ TEST(Quit, TheEscapeThatClosesADialogGoesNoFurther) {
     expect_escape_to_close("Save a korvo file:");
     korvo.click_on("EXPORT");
     expect_escape_to_close("Pick items to export:");
+    open_mode_selector(korvo);
+    expect_escape_to_close("Graphics Mode");
     korvo.type("2i");
     expect_escape_to_close("Import block graphics");
     EXPECT_TRUE(korvo.shows("IMPORT"));
